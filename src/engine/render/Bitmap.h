@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// One pixel: sRGB values with straight alpha.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in memory, top row first, as picture files keep it.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {})
+        : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+    /// Reads the bytes of a PNG or JPEG file; nothing when they are neither.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+
+    /// The pixel in column x of row y, counted from the top left.
+    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+struct FrameStats {
+    int triangles = 0;
+    int drawCalls = 0;
+    /// The cameras that drew.
+    int cameras = 0;
+};
+
+/// Draws frames. Everything here needs a display; nothing else in the renderer does.
+namespace Graphics {
+
+/// Draws the cameras whose pictures are seen, then the overlay, into the display's letterboxed picture.
+void DrawFrame();
+/// What the last frame cost.
+const FrameStats& Stats();
+/// The screen as last drawn, without the letterbox bars. Call it before the display presents the frame.
+Bitmap ReadScreen();
+
+} // namespace Graphics
+} // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// While enabled, draws a line around what is seen of the meshes of its object and that object's children.
+class Outline : public Component {
+public:
+    Color color{1, 1, 1, 1};
+    /// In pixels of the camera's picture.
+    int width = 2;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace engine
