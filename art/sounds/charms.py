@@ -31,7 +31,15 @@ def leave():
 
 @sound("SoundPowerupUnlock")
 def unlock():
-    return reverb(mix(relay(900), 0.5 * iron(600, 0.15), at(0.12, tune("A4 C#5 E5 A5 . G#5 A5+E6", 0.075, lambda f: chime(f, 0.9)))), 0.8, 0.25)
+    return reverb(
+        mix(
+            relay(900),
+            0.5 * iron(600, 0.15),
+            at(0.12, tune("A4 C#5 E5 A5 . G#5 A5+E6", 0.075, lambda f: chime(f, 0.9))),
+        ),
+        0.8,
+        0.25,
+    )
 
 
 def charm(identifier):
@@ -52,22 +60,35 @@ def ink_blot():
 
 @charm("DurizoPot")
 def clay_pot():
-    return mix(glass(520, 0.15), wood(340), at(0.08, 0.5 * tune("G4 A4 D5 G5", 0.06, marimba)), at(0.1, 0.15 * paper(0.25)))
+    return mix(
+        glass(520, 0.15), wood(340), at(0.08, 0.5 * tune("G4 A4 D5 G5", 0.06, marimba)), at(0.1, 0.15 * paper(0.25))
+    )
 
 
 @charm("DurizoVoucher")
 def clipped_voucher():
-    return mix(series((0, 0.13), lambda _: mix(0.4 * scrape(0.07, 2500, 7000), at(0.06, iron(1300, 0.05)))), at(0.27, 0.5 * chime(hz("G5"), 0.4)))
+    return mix(
+        series((0, 0.13), lambda _: mix(0.4 * scrape(0.07, 2500, 7000), at(0.06, iron(1300, 0.05)))),
+        at(0.27, 0.5 * chime(hz("G5"), 0.4)),
+    )
 
 
 @charm("MoneyBriefCase")
 def briefcase():
-    return mix(relay(1400), at(0.08, relay(1250)), at(0.15, 0.3 * creak(0.15, 90, 150)), at(0.26, 0.6 * paper(0.25)), at(0.26, 0.5 * chord("C5 E5 G5", chime)))
+    return mix(
+        relay(1400),
+        at(0.08, relay(1250)),
+        at(0.15, 0.3 * creak(0.15, 90, 150)),
+        at(0.26, 0.6 * paper(0.25)),
+        at(0.26, 0.5 * chord("C5 E5 G5", chime)),
+    )
 
 
 @charm("PoopJar")
 def thick_jar():
-    return mix(0.5 * glass(780, 0.2), at(0.06, water(0.35, 110, 300, 20)), at(0.15, 0.5 * creak(0.25, 60, 30, body=240)))
+    return mix(
+        0.5 * glass(780, 0.2), at(0.06, water(0.35, 110, 300, 20)), at(0.15, 0.5 * creak(0.25, 60, 30, body=240))
+    )
 
 
 @charm("PissJar")
@@ -88,7 +109,12 @@ def ticker():
 @charm("ToyTrain")
 def whistle():
     def toot(length):
-        return fade(chord("A5 C6 E6", lambda f: sine(length, f * curve(length, 0.96, 1, 1, 1))) + 0.5 * band(noise(length), 800, 3000), 0.02, 0.06)
+        return fade(
+            chord("A5 C6 E6", lambda f: sine(length, f * curve(length, 0.96, 1, 1, 1)))
+            + 0.5 * band(noise(length), 800, 3000),
+            0.02,
+            0.06,
+        )
 
     return mix(toot(0.13), at(0.18, toot(0.32)), 0.4 * series(pulses(0.6, 9, 12), lambda _: snap(500, 4000, 0.12)))
 
@@ -96,7 +122,9 @@ def whistle():
 @charm("Megaphone")
 def shout():
     hey = fade(throat(0.33, curve(0.33, 190, 260, 200), "aei"), 0.02, 0.1)
-    return mix(0.4 * relay(), at(0.04, band(drive(hey, 5), 600, 2800)), at(0.25, 0.12 * fade(sine(0.3, 2100), 0.15, 0.1)))
+    return mix(
+        0.4 * relay(), at(0.04, band(drive(hey, 5), 600, 2800)), at(0.25, 0.12 * fade(sine(0.3, 2100), 0.15, 0.1))
+    )
 
 
 @charm("Button2X")
@@ -112,7 +140,10 @@ def chirrup():
 @charm("CatTreats")
 def shaken_treats():
     shakes = series((0, 0.14), lambda _: scatter(0.08, 10, lambda: wood(rand(1200, 2400), 0.025)))
-    return mix(0.6 * shakes, at(0.27, fade(throat(0.25, curve(0.25, 380, 560), "uu", 0.6) * (1 + 0.8 * sine(0.25, 28)), 0.04, 0.1) / 2))
+    return mix(
+        0.6 * shakes,
+        at(0.27, fade(throat(0.25, curve(0.25, 380, 560), "uu", 0.6) * (1 + 0.8 * sine(0.25, 28)), 0.04, 0.1) / 2),
+    )
 
 
 @charm("Pentacle")
@@ -122,7 +153,9 @@ def five_points():
 
 @charm("GrandmasPurse")
 def purse():
-    return mix(iron(1500, 0.05), at(0.08, 0.6 * coins(0.2, 6)), at(0.15, 0.4 * tune("E6 C6", 0.13, lambda f: chime(f, 0.4))))
+    return mix(
+        iron(1500, 0.05), at(0.08, 0.6 * coins(0.2, 6)), at(0.15, 0.4 * tune("E6 C6", 0.13, lambda f: chime(f, 0.4)))
+    )
 
 
 @charm("RedCrystal")
@@ -148,22 +181,39 @@ def dull_coin():
 
 @charm("HorseShoe")
 def ringer():
-    return mix(wood(520, 0.07), at(0.1, wood(410, 0.07)), at(0.22, bounce(lambda: glass(1180, 0.5), 0.08, 3)), at(0.22, 0.5 * iron(590, 0.3)))
+    return mix(
+        wood(520, 0.07),
+        at(0.1, wood(410, 0.07)),
+        at(0.22, bounce(lambda: glass(1180, 0.5), 0.08, 3)),
+        at(0.22, 0.5 * iron(590, 0.3)),
+    )
 
 
 @charm("LuckyCat")
 def meow():
-    return mix(fade(throat(0.5, curve(0.5, 480, 720, 680, 450), "ieau", 0.62), 0.05, 0.2), 0.2 * bounce(lambda: coin(3100), 0.07, 3))
+    return mix(
+        fade(throat(0.5, curve(0.5, 480, 720, 680, 450), "ieau", 0.62), 0.05, 0.2),
+        0.2 * bounce(lambda: coin(3100), 0.07, 3),
+    )
 
 
 @charm("HornChilyRed")
 def flare():
-    return mix(whoosh(0.45, 250, 1300, 600, q=1), 0.5 * thud(90), at(0.15, 0.3 * steam(0.45)), at(0.1, 0.3 * tune("E4 F4 E5", 0.06, pluck)))
+    return mix(
+        whoosh(0.45, 250, 1300, 600, q=1),
+        0.5 * thud(90),
+        at(0.15, 0.3 * steam(0.45)),
+        at(0.1, 0.3 * tune("E4 F4 E5", 0.06, pluck)),
+    )
 
 
 @charm("HornChilyGreen")
 def crunch():
-    return mix(scatter(0.09, 12, lambda: snap(700, 4500, 0.03)), at(0.12, 0.3 * steam(0.35)), at(0.12, 0.6 * tune("A4 Bb4 A5", 0.06, pluck)))
+    return mix(
+        scatter(0.09, 12, lambda: snap(700, 4500, 0.03)),
+        at(0.12, 0.3 * steam(0.35)),
+        at(0.12, 0.6 * tune("A4 Bb4 A5", 0.06, pluck)),
+    )
 
 
 @charm("HolyBible")

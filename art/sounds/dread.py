@@ -27,7 +27,9 @@ def pit_chains():
 @sound("SoundScaryPit3", SOFT)
 def pit_breath():
     knocks = series((0, 0.45, 0.9), lambda _: wood(rand(105, 125), 0.25))
-    return reverb(mix(knocks, at(1.2, 0.5 * whoosh(0.9, 500, 1100, q=5)), at(2.1, 0.6 * whoosh(1.3, 800, 300, q=5))), 1.6, 0.8)
+    return reverb(
+        mix(knocks, at(1.2, 0.5 * whoosh(0.9, 500, 1100, q=5)), at(2.1, 0.6 * whoosh(1.3, 800, 300, q=5))), 1.6, 0.8
+    )
 
 
 @sound("SoundScaryCeiling", SOFT)
@@ -58,7 +60,9 @@ def violins_sink():
 def death_approaches():
     """Long enough for the warning, the countdown and the fall; the game stops it."""
     length = 40
-    drone = sum(lowpass(saw(length, hz(note) * curve(length, 1, 1.06, 1.12), 1200), 450) for note in ("D2", "Eb2", "Ab2"))
+    drone = sum(
+        lowpass(saw(length, hz(note) * curve(length, 1, 1.06, 1.12), 1200), 450) for note in ("D2", "Eb2", "Ab2")
+    )
     wail = unit(resonate(noise(length), 750 + 250 * wander(length, 0.4), 25))
     presses = series(pulses(length - 2, 0.9, 1.6, 1.9), lambda _: mix(thud(48, 0.5), 0.3 * lowpass(iron(95, 0.7), 900)))
     x = mix(0.7 * unit(drone), 0.6 * rumble(length), 0.3 * wail, 0.6 * presses)
@@ -73,7 +77,16 @@ def klaxon():
 
 @sound("SoundDeathCountdownReset")
 def reprieve():
-    return reverb(mix(relay(700), 0.25 * steam(0.7), 0.6 * tune("A3 D4 F#4 A4", 0.07, lambda f: chime(f, 1.2)), 0.5 * organ(hz("D3"), 1.1)), 0.8, 0.3)
+    return reverb(
+        mix(
+            relay(700),
+            0.25 * steam(0.7),
+            0.6 * tune("A3 D4 F#4 A4", 0.07, lambda f: chime(f, 1.2)),
+            0.5 * organ(hz("D3"), 1.1),
+        ),
+        0.8,
+        0.3,
+    )
 
 
 @sound("SoundDeathBell", LOUD)
@@ -102,7 +115,9 @@ def fall():
 @sound("SoundTrapdoorDeathHit", LOUD)
 def landing():
     crunch = scatter(0.12, 10, lambda: snap(500, 3500, 0.04))
-    return reverb(mix(1.1 * thud(44, 0.8), 0.6 * crunch, snap(100, 900, 0.3), at(0.08, 0.2 * coins(0.9, 16))), 1.5, 0.35)
+    return reverb(
+        mix(1.1 * thud(44, 0.8), 0.6 * crunch, snap(100, 900, 0.3), at(0.08, 0.2 * coins(0.9, 16))), 1.5, 0.35
+    )
 
 
 @sound("SoundSweep1SlowStart", LOUD)

@@ -33,7 +33,9 @@ def pop_up():
 
 @sound("SoundMenuStart")
 def start():
-    return reverb(mix(0.6 * coin(2350), thud(73, 0.4), at(0.06, tune("D4 A4 D5+F5", 0.08, lambda f: chime(f, 1.2)))), 1, 0.3)
+    return reverb(
+        mix(0.6 * coin(2350), thud(73, 0.4), at(0.06, tune("D4 A4 D5+F5", 0.08, lambda f: chime(f, 1.2)))), 1, 0.3
+    )
 
 
 @sound("SoundMenuFileDestroy")
@@ -44,7 +46,11 @@ def shred():
 @sound("SoundTitleImpact", LOUD)
 def title():
     """The mint's press strikes one coin."""
-    return reverb(mix(0.8 * thud(48, 1), iron(105, 1.4), bell(hz("D3"), 3), at(0.4, 0.2 * bounce(lambda: coin(2100), 0.2, 8))), 1.8, 0.4)
+    return reverb(
+        mix(0.8 * thud(48, 1), iron(105, 1.4), bell(hz("D3"), 3), at(0.4, 0.2 * bounce(lambda: coin(2100), 0.2, 8))),
+        1.8,
+        0.4,
+    )
 
 
 @sound("SoundRoomHover", FAINT)
@@ -60,7 +66,14 @@ def room_select():
 @sound("SoundDialogueStart", SOFT)
 def dialogue_start():
     """The clerk winds a sheet into the typewriter."""
-    return reverb(mix(0.5 * ratchet(0.12, (30, 45), (800, 1100)), at(0.12, marimba(hz("D4"), 0.35)), at(0.12, 0.2 * chime(hz("D6"), 0.3))), 0.2)
+    return reverb(
+        mix(
+            0.5 * ratchet(0.12, (30, 45), (800, 1100)),
+            at(0.12, marimba(hz("D4"), 0.35)),
+            at(0.12, 0.2 * chime(hz("D6"), 0.3)),
+        ),
+        0.2,
+    )
 
 
 @sound("SoundDialogueNext", QUIET)
@@ -119,7 +132,12 @@ def advert():
 
 @sound("SoundTerminalPowerupBought")
 def terminal_bought():
-    return reverb(mix(tune("E4 B4 E5 G#5 B5", 0.045, beep), at(0.24, mix(chord("E5 E6", lambda f: beep(f, 0.3)), 0.4 * coins(0.2, 5)))))
+    return reverb(
+        mix(
+            tune("E4 B4 E5 G#5 B5", 0.045, beep),
+            at(0.24, mix(chord("E5 E6", lambda f: beep(f, 0.3)), 0.4 * coins(0.2, 5))),
+        )
+    )
 
 
 @sound("SoundTerminalYouGotMail", SOFT)

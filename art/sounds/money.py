@@ -22,7 +22,9 @@ def coins_fall():
 
 @sound("SoundInterestRetrieved")
 def scoop():
-    return reverb(mix(0.3 * scrape(0.22, 900, 4500), coins(0.25, 12), at(0.24, mix(0.5 * thud(140, 0.1), 0.6 * coin(1760)))))
+    return reverb(
+        mix(0.3 * scrape(0.22, 900, 4500), coins(0.25, 12), at(0.24, mix(0.5 * thud(140, 0.1), 0.6 * coin(1760))))
+    )
 
 
 @sound("SoundATMFanfare")

@@ -76,7 +76,9 @@ def paper(length):
 
 
 def whoosh(length, *centres, q=2):
-    return shape(unit(lowpass(resonate(noise(length), curve(length, *centres), q), 2.5 * max(centres))), 0, 0.5, 1, 0.3, 0)
+    return shape(
+        unit(lowpass(resonate(noise(length), curve(length, *centres), q), 2.5 * max(centres))), 0, 0.5, 1, 0.3, 0
+    )
 
 
 def steam(length):
@@ -108,7 +110,9 @@ def water(length, low, high, density=70):
 
 
 def fan(length, blades, hum):
-    air = unit(lowpass(band(noise(length), 120, 900), 1800)) * (1 + 0.35 * sine(length, blades * (1 + 0.04 * wander(length, 0.7))))
+    air = unit(lowpass(band(noise(length), 120, 900), 1800)) * (
+        1 + 0.35 * sine(length, blades * (1 + 0.04 * wander(length, 0.7)))
+    )
     return air + 0.12 * lowpass(saw(length, hum), 500)
 
 

@@ -14,7 +14,9 @@ def murmur(pitches, pace, size=1, breath=0.15):
         length = pace * rand(0.7, 1.4)
         if pitch:
             vowels = ["aeoua"[int(rand(0, 5))] for _ in range(2)]
-            voiced = throat(length, curve(length, pitch * 0.96, pitch * 1.03, pitch * 0.93), ["u"] + vowels, size, breath)
+            voiced = throat(
+                length, curve(length, pitch * 0.96, pitch * 1.03, pitch * 0.93), ["u"] + vowels, size, breath
+            )
             syllables.append(at(time, fade(voiced, 0.025, length / 2.5) * rand(0.7, 1)))
         time += length * 0.93
     return mix(*syllables)
@@ -59,7 +61,9 @@ def call_waiting():
 
 @sound("SoundPhonePickup", SOFT)
 def pick_up():
-    return reverb(mix(wood(470, 0.06), at(0.06, relay(1250)), at(0.07, 0.15 * gong(1)), at(0.1, 0.15 * scrape(0.2, 500, 2500))))
+    return reverb(
+        mix(wood(470, 0.06), at(0.06, relay(1250)), at(0.07, 0.15 * gong(1)), at(0.1, 0.15 * scrape(0.2, 500, 2500)))
+    )
 
 
 @sound("SoundPhonePutDown", SOFT)
@@ -89,7 +93,14 @@ def call_back():
 
 @sound("SoundPhoneReroll", SOFT)
 def redial():
-    return reverb(mix(0.4 * scrape(0.14, 900, 3500), at(0.14, ratchet(0.36, (22, 22), (1500, 1300))), at(0.14, 0.15 * motor(0.36, 210, 210)), at(0.52, 0.4 * gong(1, 0.3))))
+    return reverb(
+        mix(
+            0.4 * scrape(0.14, 900, 3500),
+            at(0.14, ratchet(0.36, (22, 22), (1500, 1300))),
+            at(0.14, 0.15 * motor(0.36, 210, 210)),
+            at(0.52, 0.4 * gong(1, 0.3)),
+        )
+    )
 
 
 @sound("SoundPhoneSelectAbility")
@@ -106,13 +117,19 @@ def evil_deal():
 
 @sound("SoundPhoneSelectAbilityGood")
 def holy_deal():
-    return reverb(mix(0.6 * tune("C4 G4 C5 E5 G5 C6", 0.055, lambda f: pluck(f, 1)), at(0.15, 0.7 * choir("E4 G4 C5", 1.1))), 1, 0.35)
+    return reverb(
+        mix(0.6 * tune("C4 G4 C5 E5 G5 C6", 0.055, lambda f: pluck(f, 1)), at(0.15, 0.7 * choir("E4 G4 C5", 1.1))),
+        1,
+        0.35,
+    )
 
 
 @sound("SoundPhoneHolyTransformation", LOUD)
 def transformation():
     voices = mix(0.8 * choir("F3 C4 A4", 1.4), at(0.7, choir("C3 G3 E4 C5 G5", 2.2, "aa")))
-    return reverb(mix(0.6 * bell(hz("C5"), 2), voices, 0.12 * scatter(2, 16, lambda: glass(rand(2000, 4000)))), 1.5, 0.45)
+    return reverb(
+        mix(0.6 * bell(hz("C5"), 2), voices, 0.12 * scatter(2, 16, lambda: glass(rand(2000, 4000)))), 1.5, 0.45
+    )
 
 
 @sound("SoundToyPhonePickup", SOFT)

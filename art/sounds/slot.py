@@ -133,7 +133,9 @@ def steam_off():
 
 @sound("SoundSlotMachineSymbolReplacement", SOFT)
 def symbol_replaced():
-    return cut(mix(0.7 * ratchet(0.38, (25, 70), (700, 1900)), 0.5 * whoosh(0.4, 400, 2200), at(0.4, bubble(620))), 0.5, 0.02)
+    return cut(
+        mix(0.7 * ratchet(0.38, (25, 70), (700, 1900)), 0.5 * whoosh(0.4, 400, 2200), at(0.4, bubble(620))), 0.5, 0.02
+    )
 
 
 @sound("SoundSlotMachineScreenTick", SOFT)
