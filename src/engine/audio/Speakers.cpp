@@ -1,0 +1,176 @@
+#include "engine/audio/Speakers.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Transform.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <AL/efx.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+constexpr float LowestPitch = 0.01f;
+constexpr float SmallestLogarithmicDistance = 0.5f; // From a distance of 0 that curve is silent everywhere.
+
+/// OpenAL's space is right-handed.
+Vec3 ToAl(Vec3 v) {
+    return {v.x, v.y, -v.z};
+}
+
+} // namespace
+
+struct Speakers::Device {
+    ALCdevice* handle = nullptr;
+    ALCcontext* context = nullptr;
+
+    /// Null when the device did not open or refuses the attributes.
+    static std::unique_ptr<Device> Start(ALCdevice* handle, const ALCint* attributes) {
+        if (!handle)
+            return nullptr;
+        auto device = std::make_unique<Device>();
+        device->handle = handle;
+        device->context = alcCreateContext(handle, attributes);
+        return device->context && alcMakeContextCurrent(device->context) ? std::move(device) : nullptr;
+    }
+
+    ~Device() {
+        alcMakeContextCurrent(nullptr);
+        if (context)
+            alcDestroyContext(context);
+        alcCloseDevice(handle);
+    }
+};
+
+std::unique_ptr<Speakers> Speakers::Open() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0); // It would complain about every back-end it tries.
+    auto device = Device::Start(alcOpenDevice(nullptr), nullptr);
+    if (!device) {
+        Log::Info("There is no audio device; the game will be silent.");
+        return nullptr;
+    }
+    return std::unique_ptr<Speakers>(new Speakers(std::move(device)));
+}
+
+std::unique_ptr<Speakers> Speakers::OpenLoopback() {
+    // clang-format off
+    constexpr ALCint format[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+        ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+        ALC_FREQUENCY, LoopbackRate,
+        0};
+    // clang-format on
+    auto device = Device::Start(alcLoopbackOpenDeviceSOFT(nullptr), format);
+    return std::unique_ptr<Speakers>(device ? new Speakers(std::move(device)) : nullptr);
+}
+
+Speakers::Speakers(std::unique_ptr<Device> device) : device(std::move(device)) {
+    alEnable(AL_SOURCE_DISTANCE_MODEL);
+    alGenAuxiliaryEffectSlots(1, &reverbSlot);
+    alGenEffects(1, &reverbEffect);
+    alEffecti(reverbEffect, AL_EFFECT_TYPE, AL_EFFECT_REVERB);
+}
+
+Speakers::~Speakers() {
+    Audio::Attach(nullptr);
+    alDeleteAuxiliaryEffectSlots(1, &reverbSlot);
+    alDeleteEffects(1, &reverbEffect);
+    for (const auto& [clip, buffer] : buffers)
+        alDeleteBuffers(1, &buffer);
+}
+
+std::vector<Vec2> Speakers::Render(int frames) {
+    std::vector<Vec2> output(frames);
+    alcRenderSamplesSOFT(device->handle, output.data(), frames);
+    return output;
+}
+
+void Speakers::PlaceListener(Vec3 position, Vec3 forward, Vec3 up) {
+    const Vec3 place = ToAl(position);
+    const Vec3 orientation[] = {ToAl(forward), ToAl(up)};
+    alListener3f(AL_POSITION, place.x, place.y, place.z);
+    alListenerfv(AL_ORIENTATION, &orientation[0].x);
+}
+
+void Speakers::SetReverb(float level, float decaySeconds) {
+    if (level == reverbLevel && decaySeconds == reverbDecaySeconds)
+        return;
+    reverbLevel = level;
+    reverbDecaySeconds = decaySeconds;
+    alEffectf(reverbEffect, AL_REVERB_GAIN, std::clamp(level, AL_REVERB_MIN_GAIN, AL_REVERB_MAX_GAIN));
+    alEffectf(reverbEffect, AL_REVERB_DECAY_TIME,
+              std::clamp(decaySeconds, AL_REVERB_MIN_DECAY_TIME, AL_REVERB_MAX_DECAY_TIME));
+    alAuxiliaryEffectSloti(reverbSlot, AL_EFFECTSLOT_EFFECT, static_cast<ALint>(level > 0 ? reverbEffect : 0));
+}
+
+std::unique_ptr<Voice> Speakers::TakeVoice(const AudioClip& clip) {
+    ALuint name = 0;
+    alGenSources(1, &name);
+    if (name == 0)
+        return nullptr;
+    alSourcei(name, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    alSource3i(name, AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(reverbSlot), 0, AL_FILTER_NULL);
+    // The echo fades with distance as the sound itself does, not by OpenAL's own model of a room.
+    alSourcei(name, AL_AUXILIARY_SEND_FILTER_GAIN_AUTO, AL_FALSE);
+    return std::make_unique<Voice>(name);
+}
+
+unsigned Speakers::BufferOf(const AudioClip& clip) {
+    ALuint& buffer = buffers[&clip];
+    if (buffer == 0) {
+        const std::vector<std::int16_t> samples = clip.Decode();
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof samples[0]),
+                     clip.sampleRate);
+    }
+    return buffer;
+}
+
+Voice::~Voice() {
+    alDeleteSources(1, &name);
+}
+
+void Voice::Follow(const AudioSource& source, Vec3 listenerPosition) {
+    alSourcef(name, AL_GAIN, std::max(source.volume, 0.0f));
+    alSourcef(name, AL_PITCH, std::max(source.pitch, LowestPitch));
+    alSourcei(name, AL_LOOPING, source.loop);
+    alSourcei(name, AL_SOURCE_SPATIALIZE_SOFT, source.spatial);
+    if (!source.spatial)
+        return;
+
+    const Vec3 position = source.transform().Position();
+    const Vec3 place = ToAl(position);
+    alSource3f(name, AL_POSITION, place.x, place.y, place.z);
+    const float halfAngle = glm::radians(std::clamp(source.spread, 0.0f, 180.0f) / 2);
+    alSourcef(name, AL_SOURCE_RADIUS, glm::distance(position, listenerPosition) * std::sin(halfAngle));
+
+    const bool linear = source.rolloff == AudioRolloff::Linear;
+    alSourcei(name, AL_DISTANCE_MODEL, linear ? AL_LINEAR_DISTANCE_CLAMPED : AL_INVERSE_DISTANCE_CLAMPED);
+    alSourcef(name, AL_REFERENCE_DISTANCE, std::max(source.minDistance, linear ? 0 : SmallestLogarithmicDistance));
+    alSourcef(name, AL_MAX_DISTANCE, source.maxDistance);
+    alSourcef(name, AL_ROOM_ROLLOFF_FACTOR, 1);
+}
+
+void Voice::SetPaused(bool pause) {
+    if (pause == paused)
+        return;
+    paused = pause;
+    if (pause)
+        alSourcePause(name);
+    else if (!HasEnded()) // Playing a voice that has ended would start it over.
+        alSourcePlay(name);
+}
+
+bool Voice::HasEnded() const {
+    ALint state = AL_STOPPED;
+    alGetSourcei(name, AL_SOURCE_STATE, &state);
+    return state == AL_STOPPED;
+}
+
+} // namespace engine

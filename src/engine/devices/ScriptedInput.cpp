@@ -1,0 +1,33 @@
+#include "engine/devices/ScriptedInput.h"
+
+namespace engine {
+
+void ScriptedInput::Send(InputEvent event) {
+    pending.push_back(std::move(event));
+}
+
+void ScriptedInput::TapKey(Key key) {
+    KeyDown(key);
+    KeyUp(key);
+}
+
+void ScriptedInput::MoveMouseTo(Vec2 position) {
+    Send(MouseMoveEvent{position, position - mousePosition});
+    mousePosition = position;
+}
+
+void ScriptedInput::Click(MouseButton button) {
+    MouseDown(button);
+    MouseUp(button);
+}
+
+void ScriptedInput::Poll(std::vector<InputEvent>& events) {
+    events.insert(events.end(), pending.begin(), pending.end());
+    pending.clear();
+}
+
+void ScriptedInput::Rumble(int gamepadId, float left, float right, float seconds) {
+    lastRumble[gamepadId] = {left, right, seconds};
+}
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/physics/BoxCollider.h"
+
+#include <cstdint>
+#include <span>
+
+namespace engine {
+
+struct RaycastHit {
+    Ref<BoxCollider> collider;
+    Vec3 point{};
+    float distance = 0;
+};
+
+namespace Physics {
+inline constexpr std::uint32_t AllLayers = ~0u;
+
+/// Fills `hits` with the nearest enabled colliders on the ray, nearest first, and answers how many there are. A ray
+/// does not hit a collider it starts inside. Colliders are taken where they stood at the frame's first cast.
+int Raycast(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, std::uint32_t layerMask = AllLayers);
+
+/// Begins a frame: moves the rigid bodies.
+void Update(float deltaTime);
+} // namespace Physics
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files, read and written at once. Nothing here throws or logs: the caller knows what a failure means.
+namespace engine::Files {
+
+enum class ReadStatus { Ok, Missing, Unreadable };
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    std::string bytes; ///< Empty unless the status is Ok.
+
+    explicit operator bool() const { return status == ReadStatus::Ok; }
+};
+
+struct WriteResult {
+    std::string error; ///< What went wrong; empty on success.
+
+    explicit operator bool() const { return error.empty(); }
+};
+
+ReadResult Read(const std::string& path);
+/// Replaces the file, creating its folder. After a failure, a crash or a power cut the old file is still whole.
+[[nodiscard]] WriteResult Write(const std::string& path, std::string_view bytes);
+
+bool Exists(const std::string& path);
+/// True when no file is there afterwards.
+bool Delete(const std::string& path);
+/// Renames a file; fails rather than replace another.
+bool Move(const std::string& from, const std::string& to);
+/// Renames a file to `path` + ".damaged", with a number if that is taken, and answers the new path.
+std::optional<std::string> SetAside(const std::string& path);
+
+/// Creates a folder with its parents; true when it exists afterwards.
+bool CreateFolder(const std::string& path);
+/// The path without its last part.
+std::string FolderOf(const std::string& path);
+/// Where this user's files for an application belong, without a closing slash; empty when there is no such place.
+std::string UserDataFolder(const std::string& application);
+
+} // namespace engine::Files

@@ -1,0 +1,50 @@
+#include "engine/system/Host.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+Host* attached = nullptr;
+std::map<std::string, Host::Receiver> receivers;
+
+} // namespace
+
+void Host::Attach(Host* host) {
+    attached = host;
+}
+
+bool Host::IsAttached() {
+    return attached != nullptr;
+}
+
+void Host::Send(int code) {
+    if (attached)
+        attached->OnCode(code);
+}
+
+void Host::SetReceiver(const std::string& name, Receiver receiver) {
+    receivers[name] = std::move(receiver);
+}
+
+void Host::Update() {
+    if (!attached)
+        return;
+    for (const PendingCall& call : std::exchange(attached->pendingCalls, {})) {
+        if (const auto found = receivers.find(call.receiver); found != receivers.end()) {
+            const Receiver receiver = found->second; // A copy, since a receiver may replace itself.
+            receiver(call.argument);
+        }
+    }
+}
+
+void Host::Call(std::string receiver, std::string argument) {
+    pendingCalls.push_back({std::move(receiver), std::move(argument)});
+}
+
+void DesktopHost::OnCode(int code) {
+    if (const auto answer = answers.find(code); answer != answers.end())
+        Call(answer->second);
+}
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/system/Display.h"
+
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+void Require(bool succeeded, const char* what) {
+    if (!succeeded)
+        throw DisplayError(fmt::format("Cannot draw offscreen: no {} (EGL error {:#x}).", what, eglGetError()));
+}
+
+EGLConfig ChooseConfig(EGLDisplay connection) {
+    // clang-format off
+    constexpr EGLint wanted[] = {
+        EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
+        EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
+        EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
+        EGL_DEPTH_SIZE, 24, EGL_STENCIL_SIZE, 8,
+        EGL_NONE};
+    // clang-format on
+    EGLConfig config = nullptr;
+    EGLint found = 0;
+    Require(eglChooseConfig(connection, wanted, &config, 1, &found) && found == 1, "fitting pixel format");
+    return config;
+}
+
+/// Ending the connection also frees its surface and context.
+struct Disconnect {
+    void operator()(EGLDisplay connection) const {
+        eglMakeCurrent(connection, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglTerminate(connection);
+        eglReleaseThread();
+    }
+};
+
+class OffscreenDisplay final : public Display {
+public:
+    explicit OffscreenDisplay(PixelSize size)
+        : size(size), connection(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr)) {
+        Require(connection && eglInitialize(connection.get(), nullptr, nullptr), "graphics driver");
+        const EGLConfig config = ChooseConfig(connection.get());
+
+        const EGLint dimensions[] = {EGL_WIDTH, size.width, EGL_HEIGHT, size.height, EGL_NONE};
+        surface = eglCreatePbufferSurface(connection.get(), config, dimensions);
+        Require(surface != EGL_NO_SURFACE, "surface");
+
+        constexpr EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+        eglBindAPI(EGL_OPENGL_ES_API);
+        const EGLContext context = eglCreateContext(connection.get(), config, EGL_NO_CONTEXT, version);
+        Require(context != EGL_NO_CONTEXT && eglMakeCurrent(connection.get(), surface, surface, context),
+                "OpenGL ES 3 context");
+    }
+
+    PixelSize Size() const override { return size; }
+    void Present() override { eglWaitClient(); }
+
+private:
+    PixelSize size;
+    std::unique_ptr<void, Disconnect> connection;
+    EGLSurface surface = EGL_NO_SURFACE;
+};
+
+} // namespace
+
+std::unique_ptr<Display> OpenOffscreenDisplay(PixelSize size) {
+    return std::make_unique<OffscreenDisplay>(size);
+}
+
+} // namespace engine
