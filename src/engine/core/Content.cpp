@@ -1,0 +1,23 @@
+#include "engine/core/Content.h"
+
+#include "engine/core/ContentFolder.h"
+
+#include <fstream>
+
+namespace engine {
+
+std::filesystem::path ContentPath(std::string_view relative) {
+    return std::filesystem::path(kContentFolder) / relative;
+}
+
+std::string ReadContent(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    std::string bytes(error ? 0 : size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (error || !file.read(bytes.data(), static_cast<std::streamsize>(size)))
+        throw ContentError("Cannot read " + path.string());
+    return bytes;
+}
+
+} // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/core/BigInt.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Record.h"
+#include "engine/core/StringUtil.h"
+#include "engine/system/LaunchOptions.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+enum class Fruit { undefined = -1, lemon, cherry, _7up, count };
+
+struct Crate {
+    int size = 3;
+
+    void Fields(Archive& field) { field("size", size); }
+};
+
+struct Shop {
+    float rate = 0.1f;
+    int stock = 7;
+    Fruit fruit = Fruit::cherry;
+    std::vector<bool> open{true, false};
+    std::vector<uint8_t> bytes{1};
+    std::vector<Crate> crates;
+
+    void Fields(Archive& field) {
+        field("rate", rate);
+        field("stock", stock);
+        field("fruit", fruit);
+        field("open", open);
+        field("bytes", bytes);
+        field("crates", crates);
+    }
+};
+
+struct Listener : Object {
+    void Hear(int value) { heard += value; }
+    int heard = 0;
+};
+
+} // namespace
+
+TEST(Math, EulerAnglesFollowTheLeftHandedRules) {
+    EXPECT_LT((FromEuler({30, 0, 0}) * kForward).y, 0) << "positive pitch looks down";
+    EXPECT_GT((FromEuler({0, 30, 0}) * kForward).x, 0) << "positive yaw turns right";
+    for (const Vec3& angles : {Vec3(10, 20, 30), Vec3(300, 200, 100), Vec3(90, 45, 0), Vec3(0, 180, 0)})
+        EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.05f);
+}
+
+TEST(Enum, KnowsItsMemberNames) {
+    EXPECT_EQ(EnumName(Fruit::undefined), "undefined");
+    EXPECT_EQ(fmt::format("{} {}", Fruit::_7up, Fruit{40}), "_7up 40");
+    EXPECT_EQ(EnumFromName<Fruit>("cherry"), Fruit::cherry);
+    EXPECT_EQ(EnumFromName<Fruit>("Cherry"), std::nullopt);
+    EXPECT_EQ(EnumFromName<Fruit>(""), std::nullopt);
+}
+
+TEST(Event, AHandlerMayUnsubscribeDuringARaise) {
+    static Event<> event;
+    static std::string heard;
+    struct Handlers {
+        static void Once() {
+            heard += 'a';
+            event.Remove(Once);
+        }
+        static void Always() { heard += 'b'; }
+    };
+    event.Add(Handlers::Once);
+    event.Add(Handlers::Always);
+    event.Raise();
+    event.Raise();
+    EXPECT_EQ(heard, "abb");
+}
+
+TEST(Event, AMethodIsRemovedByIdentityOrEndsWithItsOwner) {
+    Event<int> event;
+    Listener stays, leaves;
+    auto dies = std::make_unique<Listener>();
+    for (Listener* listener : {&stays, &leaves, dies.get()})
+        event.Add(listener, &Listener::Hear);
+    event.Remove(&leaves, &Listener::Hear);
+    dies.reset();
+    event.Raise(5);
+    EXPECT_EQ(stays.heard, 5);
+    EXPECT_EQ(leaves.heard, 0);
+    EXPECT_EQ(event.Count(), 1);
+}
+
+TEST(BigInt, BytesAreShortestTwosComplement) {
+    const std::pair<int, std::vector<uint8_t>> cases[] = {
+        {0, {0}}, {13, {13}}, {128, {128, 0}}, {-1, {255}}, {-128, {128}}, {-129, {127, 255}}, {1000, {232, 3}}};
+    for (const auto& [value, bytes] : cases) {
+        EXPECT_EQ(BigInt(value).ToByteArray(), bytes) << value;
+        EXPECT_EQ(BigInt::FromByteArray(bytes), value);
+    }
+    const BigInt huge = -BigInt::Pow(7, 300);
+    EXPECT_EQ(BigInt::FromByteArray(huge.ToByteArray()), huge);
+    EXPECT_EQ(huge.ToInt64(), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(BigInt::Parse("-019"), BigInt(-19));
+    EXPECT_EQ(BigInt::Parse("1e3"), std::nullopt);
+}
+
+TEST(Record, WritesInDeclaredOrderAndReadsBack) {
+    Shop shop{.stock = -2, .open = {false, true, true}, .crates = {{9}}};
+    std::string text = RecordToJson(shop);
+    Shop read;
+    RecordFromJson(text, read);
+    EXPECT_EQ(RecordToJson(read), text);
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    EXPECT_EQ(text, R"({"rate":0.1,"stock":-2,"fruit":1,"open":[false,true,true],"bytes":[1],"crates":[{"size":9}]})");
+}
+
+TEST(Record, UnusableMembersKeepTheirDefaults) {
+    Shop fresh, read;
+    RecordFromJson(R"({"rate":1e99,"stock":4294967296,"fruit":9,"open":[true,1],"bytes":[256],"crates":{}})", read);
+    EXPECT_EQ(RecordToJson(read), RecordToJson(fresh));
+    for (const std::string& text : {std::string(), std::string("[]"), std::string("{\"a\":"), std::string(99999, '[')})
+        EXPECT_THROW(RecordFromJson(text, read), JsonError);
+}
+
+TEST(Random, ASeedRepeatsAndRangesExcludeTheirEnd) {
+    RandomStream a(5), b(5);
+    int seen[3] = {};
+    for (int i = 0; i < 3000; ++i) {
+        const int draw = a.Range(-1, 2);
+        ASSERT_EQ(draw, b.Range(-1, 2));
+        ASSERT_TRUE(draw >= -1 && draw < 2);
+        ++seen[draw + 1];
+    }
+    for (const int count : seen)
+        EXPECT_NEAR(count, 1000, 100);
+}
+
+TEST(Utf8, CountsCharactersNotBytes) {
+    EXPECT_EQ(Utf8::Length("a€中😀"), 4);
+    EXPECT_EQ(Utf8::Substring("a€中😀", 2, 9), "中😀");
+    EXPECT_EQ(Utf8::Encode(Utf8::Decode("aé€😀")), "aé€😀");
+    EXPECT_THAT(Utf8::Decode("\xE4\xB8z"), ElementsAre(0xFFFD, 'z'));
+}
+
+TEST(LaunchOptions, RefusesWhatItDoesNotKnow) {
+    const auto parse = [](std::vector<const char*> arguments) { return LaunchOptions::Parse(arguments); };
+    EXPECT_EQ(parse({"--touch", "--language", "English"}).value().language, "English");
+    EXPECT_FALSE(parse({"--fast"}));
+    EXPECT_FALSE(parse({"--data-dir"}));
+}
