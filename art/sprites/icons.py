@@ -44,7 +44,7 @@ def coin_stack(x, y, count):
 
 
 COINS = coin_stack(20, 39, 4) + coin_stack(42, 47, 2)
-SEVEN = solid("M8 5H57V16Q38 34 37 59H17Q20 36 37 19H19V25H8Z", FLAME)
+SEVEN = solid("M8 5H57V16Q38 34 37 59H17Q20 36 37 19H19V25H8Z", GOLD)
 SIX_PATH = "M47 4V16Q29 14 25 27C60 14 66 60 33 60C-2 60 3 -1 47 4Z" + circle(33, 42, 7)
 SIX = solid(SIX_PATH, BLOOD, 2.5)
 NINE = turned(solid(SIX_PATH, PALE_GOLD, -2.5) + line(SIX_PATH, GOLD, 2), 180)

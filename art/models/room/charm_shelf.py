@@ -59,5 +59,6 @@ def charm_shelf(m):
         shelf.node(f"CharmAnchor_{index}", at=place)
     shelf.anchor("CharmCountText", 1.9, 0.44, at=(0, TOP + 0.45, -0.48))
     shelf.collider("ShelfBody", (WIDTH + 0.4, 9, 1.1), at=(0, 4.5, 0))
+    shelf.node("Light_Shelf", at=(0, 6, -2.2), color="#e6ffe9", intensity=0.7, range=6.0)
     doll(m)
     m.ao(strength=0.45, distance=0.8, floor=0)

@@ -209,6 +209,7 @@ def slot_machine(m):
 
     m.collider("SlotMachine", (4.3, 6, 2.6), at=(0, 7, 5.65))
     m.collider("SlotBody", (4.8, 10, 3.2), at=(0.2, 5, 5.4))
+    m.node("Light_Slot", at=(0, 6.6, 3), color="#ffd9a0", intensity=0.9, range=7.0)
     m.camera("Slot_Fixed", SEAT)
     m.camera("SlotScreenCloseUp", (0, 6.36, 2.35))
     m.camera("SlotCoinPlate_Fixed", (0, 4.3, 2.4), look_at=(0, 2.85, 4.5))

@@ -79,6 +79,7 @@ def store(m):
     for index in range(4):
         capsule(node, index)
     restock(node)
+    node.node("Light_Store", at=(0, 6, -1.9), color="#ffe0b0", intensity=0.8, range=5.0)
     m.collider("StoreBody", (1.3, 8.5, WIDTH + 0.1), at=(6.4, 4.25, -0.35))
-    m.camera("Store", (2, 5.7, -0.35), rot=(3, 90, 0))
+    m.camera("Store", (1.6, 5.7, -0.35), rot=(3, 90, 0))
     m.ao(strength=0.45, distance=0.7, floor=0)
