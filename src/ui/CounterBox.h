@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/Prelude.h"
+#include "ui/Forward.h"
+
+#include <optional>
+#include <string>
+
+/// A corner box whose number runs toward a new value in visible steps, and which slides away when it is in the way.
+class CounterBox {
+public:
+    /// One step of the count.
+    struct Step {
+        BigInt shown;   ///< The value before the step.
+        BigInt pending; ///< What was then still to be counted.
+    };
+
+    /// How long the count rests after the first step of a change, in seconds.
+    struct Pauses {
+        float gain = 0, loss = 0;
+    };
+
+    CounterBox(Vec2 restPosition, Vec2 restTextOffset) : restPosition(restPosition), restTextOffset(restTextOffset) {}
+
+    /// Takes a step toward the value if one is due.
+    std::optional<Step> Count(const BigInt& value, Pauses pauses);
+    /// Brings on a step even if nothing changed, without the usual pause.
+    void ForceUpdate();
+    void FitBox();
+    /// `hideNow` sends it away at once, `hideSoon` when its time on screen has run out.
+    void Slide(bool hideNow, bool hideSoon);
+
+    Ref<RectTransform> holder;
+    Ref<Text> text;
+    Ref<Image> backImage;
+    /// The next step takes the whole difference.
+    bool instantUpdate = false;
+    float screenKeepTimer = 0;
+
+private:
+    Vec2 restPosition, restTextOffset;
+    BigInt reached;
+    float addTimer = 0;
+    bool updateAgain = false;
+    Vec2 textOffset{0};
+};
