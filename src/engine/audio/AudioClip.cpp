@@ -1,7 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/core/Content.h"
 #include "engine/core/Log.h"
-#include "engine/system/Application.h"
 #include "engine/system/Files.h"
 
 #define STB_VORBIS_HEADER_ONLY
@@ -17,7 +17,7 @@ namespace {
 using Vorbis = std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)>;
 
 std::string PathOf(const std::string& name) {
-    return Application::ContentPath("sounds/" + name + ".ogg");
+    return ContentPath("sounds/" + name + ".ogg").string();
 }
 
 Vorbis Open(const std::string& path) {

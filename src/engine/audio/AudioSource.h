@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 #include <memory>

@@ -16,8 +16,8 @@
 namespace engine {
 namespace {
 
-constexpr float LowestPitch = 0.01f;
-constexpr float SmallestLogarithmicDistance = 0.5f; // From a distance of 0 that curve is silent everywhere.
+constexpr float kLowestPitch = 0.01f;
+constexpr float kSmallestLogarithmicDistance = 0.5f; // From a distance of 0 that curve is silent everywhere.
 
 /// OpenAL's space is right-handed.
 Vec3 ToAl(Vec3 v) {
@@ -63,7 +63,7 @@ std::unique_ptr<Speakers> Speakers::OpenLoopback() {
     constexpr ALCint format[] = {
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
         ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-        ALC_FREQUENCY, LoopbackRate,
+        ALC_FREQUENCY, kLoopbackRate,
         0};
     // clang-format on
     auto device = Device::Start(alcLoopbackOpenDeviceSOFT(nullptr), format);
@@ -138,13 +138,13 @@ Voice::~Voice() {
 
 void Voice::Follow(const AudioSource& source, Vec3 listenerPosition) {
     alSourcef(name, AL_GAIN, std::max(source.volume, 0.0f));
-    alSourcef(name, AL_PITCH, std::max(source.pitch, LowestPitch));
+    alSourcef(name, AL_PITCH, std::max(source.pitch, kLowestPitch));
     alSourcei(name, AL_LOOPING, source.loop);
     alSourcei(name, AL_SOURCE_SPATIALIZE_SOFT, source.spatial);
     if (!source.spatial)
         return;
 
-    const Vec3 position = source.transform().Position();
+    const Vec3 position = source.transform->Position();
     const Vec3 place = ToAl(position);
     alSource3f(name, AL_POSITION, place.x, place.y, place.z);
     const float halfAngle = glm::radians(std::clamp(source.spread, 0.0f, 180.0f) / 2);
@@ -152,7 +152,7 @@ void Voice::Follow(const AudioSource& source, Vec3 listenerPosition) {
 
     const bool linear = source.rolloff == AudioRolloff::Linear;
     alSourcei(name, AL_DISTANCE_MODEL, linear ? AL_LINEAR_DISTANCE_CLAMPED : AL_INVERSE_DISTANCE_CLAMPED);
-    alSourcef(name, AL_REFERENCE_DISTANCE, std::max(source.minDistance, linear ? 0 : SmallestLogarithmicDistance));
+    alSourcef(name, AL_REFERENCE_DISTANCE, std::max(source.minDistance, linear ? 0 : kSmallestLogarithmicDistance));
     alSourcef(name, AL_MAX_DISTANCE, source.maxDistance);
     alSourcef(name, AL_ROOM_ROLLOFF_FACTOR, 1);
 }

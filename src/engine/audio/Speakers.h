@@ -12,7 +12,7 @@ namespace engine {
 /// An open audio device. Only one exists at a time.
 class Speakers {
 public:
-    static constexpr int LoopbackRate = 44100;
+    static constexpr int kLoopbackRate = 44100;
 
     /// The default device, or null after one log line when there is none.
     static std::unique_ptr<Speakers> Open();

@@ -23,7 +23,7 @@ public:
 
     void Set(Button button, bool down) {
         const auto index = static_cast<std::size_t>(button);
-        if (index >= Size || held[index] == down)
+        if (index >= kSize || held[index] == down)
             return;
         held[index] = down;
         (down ? wentDown : wentUp)[index] = true;
@@ -35,12 +35,12 @@ public:
     }
 
 private:
-    static constexpr auto Size = static_cast<std::size_t>(Button::Count);
-    using Bits = std::bitset<Size>;
+    static constexpr auto kSize = static_cast<std::size_t>(Button::Count);
+    using Bits = std::bitset<kSize>;
 
     static bool Test(const Bits& bits, Button button) {
         const auto index = static_cast<std::size_t>(button);
-        return index < Size && bits[index];
+        return index < kSize && bits[index];
     }
 
     Bits held, heldBefore, wentDown, wentUp;

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr int MouseFingerId = -1;
+constexpr int kMouseFingerId = -1;
 
 struct KeyboardState {
     ButtonSet<Key> bySymbol;
@@ -121,7 +121,7 @@ void Apply(const FingerEvent& event) {
 void Apply(const MouseMoveEvent& event) {
     if (state.mouseIsFinger) {
         state.mouseFingerPosition = event.position;
-        Apply(FingerEvent{MouseFingerId, FingerPhase::Moved, event.position});
+        Apply(FingerEvent{kMouseFingerId, FingerPhase::Moved, event.position});
         return;
     }
     MouseState& mouse = state.mouse;
@@ -135,7 +135,7 @@ void Apply(const MouseButtonEvent& event) {
     if (!state.mouseIsFinger)
         state.mouse.buttons.Set(event.button, event.down);
     else if (event.button == MouseButton::Left)
-        Apply(FingerEvent{MouseFingerId, event.down ? FingerPhase::Down : FingerPhase::Up, state.mouseFingerPosition});
+        Apply(FingerEvent{kMouseFingerId, event.down ? FingerPhase::Down : FingerPhase::Up, state.mouseFingerPosition});
 }
 
 void Apply(const WheelEvent& event) {
@@ -308,7 +308,7 @@ const Gamepad* Gamepads::Find(int id) {
 
 void Gamepads::Rumble(int id, float left, float right) {
     if (state.source && FindGamepad(id))
-        state.source->Rumble(id, std::clamp(left, 0.0f, 1.0f), std::clamp(right, 0.0f, 1.0f), RumbleSeconds);
+        state.source->Rumble(id, std::clamp(left, 0.0f, 1.0f), std::clamp(right, 0.0f, 1.0f), kRumbleSeconds);
 }
 
 void Gamepads::StopRumble(int id) {

@@ -87,7 +87,7 @@ struct Gamepad {
 
 namespace Gamepads {
 /// A rumble command lapses after this long unless it is renewed.
-inline constexpr float RumbleSeconds = 0.25f;
+inline constexpr float kRumbleSeconds = 0.25f;
 
 /// The connected pads in the order they were plugged in; valid for this frame.
 std::span<const Gamepad> All();

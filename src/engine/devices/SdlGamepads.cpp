@@ -9,10 +9,10 @@ namespace engine {
 namespace {
 
 // No stick returns exactly to its centre. Without this a pad lying on the desk would count as being played.
-constexpr float DeadZone = 0.2f;
+constexpr float kDeadZone = 0.2f;
 
 /// In the order of GamepadButton.
-constexpr SDL_GameControllerButton Buttons[] = {
+constexpr SDL_GameControllerButton kButtons[] = {
     SDL_CONTROLLER_BUTTON_A,
     SDL_CONTROLLER_BUTTON_B,
     SDL_CONTROLLER_BUTTON_X,
@@ -29,14 +29,14 @@ constexpr SDL_GameControllerButton Buttons[] = {
     SDL_CONTROLLER_BUTTON_DPAD_LEFT,
     SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
 };
-static_assert(std::size(Buttons) == static_cast<std::size_t>(GamepadButton::Count));
+static_assert(std::size(kButtons) == static_cast<std::size_t>(GamepadButton::Count));
 static_assert(SDL_CONTROLLER_AXIS_TRIGGERRIGHT == static_cast<int>(GamepadAxis::RightTrigger));
 
 GamepadAxisEvent TranslateAxis(const SDL_ControllerAxisEvent& event) {
     const auto axis = static_cast<GamepadAxis>(event.axis);
     const bool pointsDown = axis == GamepadAxis::LeftY || axis == GamepadAxis::RightY;
     const float raw = static_cast<float>(pointsDown ? -event.value : event.value) / SDL_JOYSTICK_AXIS_MAX;
-    const float magnitude = std::clamp((std::abs(raw) - DeadZone) / (1 - DeadZone), 0.0f, 1.0f);
+    const float magnitude = std::clamp((std::abs(raw) - kDeadZone) / (1 - kDeadZone), 0.0f, 1.0f);
     return {event.which, axis, std::copysign(magnitude, raw)};
 }
 
@@ -76,8 +76,8 @@ void SdlGamepads::Translate(const SDL_Event& event, std::vector<InputEvent>& eve
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        if (const auto* found = std::ranges::find(Buttons, event.cbutton.button); found != std::end(Buttons)) {
-            const auto button = static_cast<GamepadButton>(found - Buttons);
+        if (const auto* found = std::ranges::find(kButtons, event.cbutton.button); found != std::end(kButtons)) {
+            const auto button = static_cast<GamepadButton>(found - kButtons);
             events.emplace_back(GamepadButtonEvent{event.cbutton.which, button, event.cbutton.state == SDL_PRESSED});
         }
         break;

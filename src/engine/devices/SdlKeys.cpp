@@ -14,7 +14,7 @@ struct KeyRun {
     int length = 1;
 };
 
-constexpr KeyRun KeyRuns[] = {
+constexpr KeyRun kKeyRuns[] = {
     {SDL_SCANCODE_A, Key::A, 26},
     {SDL_SCANCODE_0, Key::Zero},
     {SDL_SCANCODE_1, Key::One, 9},
@@ -77,18 +77,18 @@ constexpr KeyRun KeyRuns[] = {
 };
 
 /// The symbols of the keys from ExclamationMark to BackQuote, in their order.
-constexpr std::string_view Punctuation = R"(!"#$&'()*+,-./:;<=>?@[\]^_`)";
+constexpr std::string_view kPunctuation = R"(!"#$&'()*+,-./:;<=>?@[\]^_`)";
 
 constexpr Key Offset(Key first, int steps) {
     return static_cast<Key>(static_cast<int>(first) + steps);
 }
 
-static_assert(Offset(Key::ExclamationMark, Punctuation.size() - 1) == Key::BackQuote);
+static_assert(Offset(Key::ExclamationMark, kPunctuation.size() - 1) == Key::BackQuote);
 
 } // namespace
 
 Key KeyFromScancode(int scancode) {
-    for (const KeyRun& run : KeyRuns) {
+    for (const KeyRun& run : kKeyRuns) {
         const int step = scancode - run.firstScancode;
         if (step >= 0 && step < run.length)
             return Offset(run.firstKey, step);
@@ -102,7 +102,7 @@ Key KeyFromKeycode(int keycode, int scancode) {
     if (keycode >= '0' && keycode <= '9')
         return Offset(Key::Zero, keycode - '0');
     if (keycode > ' ' && keycode <= '~') {
-        if (const auto index = Punctuation.find(static_cast<char>(keycode)); index != std::string_view::npos)
+        if (const auto index = kPunctuation.find(static_cast<char>(keycode)); index != std::string_view::npos)
             return Offset(Key::ExclamationMark, static_cast<int>(index));
     }
     return KeyFromScancode(scancode);

@@ -15,11 +15,14 @@ struct RaycastHit {
 };
 
 namespace Physics {
-inline constexpr std::uint32_t AllLayers = ~0u;
+inline constexpr std::uint32_t kAllLayers = ~0u;
 
 /// Fills `hits` with the nearest enabled colliders on the ray, nearest first, and answers how many there are. A ray
-/// does not hit a collider it starts inside. Colliders are taken where they stood at the frame's first cast.
-int Raycast(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, std::uint32_t layerMask = AllLayers);
+/// does not hit a collider it starts inside. Casting the same ray again within a frame costs nothing.
+int Raycast(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, std::uint32_t layerMask = kAllLayers);
+
+/// Makes the next cast look afresh, after a collider was moved within the frame.
+void ForgetLastRay();
 
 /// Begins a frame: moves the rigid bodies.
 void Update(float deltaTime);

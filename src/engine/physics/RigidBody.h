@@ -12,7 +12,14 @@ public:
     float drag = 0;   ///< The share of its speed that it loses per second.
     Vec3 center{0};   ///< Of the capsule, from the object's position.
     float radius = 0.5f;
-    float height = 2;
+    float height = 2; ///< From tip to tip.
+
+    /// Moves it on by a frame. Called by Physics::Update.
+    void Step(float deltaTime);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr PixelSize SizeWithoutDisplay{960, 540};
+constexpr PixelSize kSizeWithoutDisplay{960, 540};
 
 Display* attached = nullptr;
 ScreenOrientation currentOrientation = ScreenOrientation::LandscapeLeft;
@@ -25,11 +25,11 @@ void Screen::Attach(Display* display) {
 }
 
 int Screen::Width() {
-    return attached ? attached->Picture().width : SizeWithoutDisplay.width;
+    return attached ? attached->Picture().width : kSizeWithoutDisplay.width;
 }
 
 int Screen::Height() {
-    return attached ? attached->Picture().height : SizeWithoutDisplay.height;
+    return attached ? attached->Picture().height : kSizeWithoutDisplay.height;
 }
 
 Vec2 Screen::Size() {
@@ -37,11 +37,11 @@ Vec2 Screen::Size() {
 }
 
 int Screen::NativeWidth() {
-    return (attached ? attached->NativeSize() : SizeWithoutDisplay).width;
+    return (attached ? attached->NativeSize() : kSizeWithoutDisplay).width;
 }
 
 int Screen::NativeHeight() {
-    return (attached ? attached->NativeSize() : SizeWithoutDisplay).height;
+    return (attached ? attached->NativeSize() : kSizeWithoutDisplay).height;
 }
 
 bool Screen::IsFullscreen() {

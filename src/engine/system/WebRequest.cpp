@@ -7,16 +7,16 @@
 namespace engine {
 namespace {
 
-constexpr const char* Protocols = "http,https";
-constexpr long TimeoutSeconds = 30;
-constexpr long MaxRedirects = 8;
-constexpr std::size_t MaxBodyBytes = std::size_t{32} << 20;
+constexpr const char* kProtocols = "http,https";
+constexpr long kTimeoutSeconds = 30;
+constexpr long kMaxRedirects = 8;
+constexpr std::size_t kMaxBodyBytes = std::size_t{32} << 20;
 
 Network* attached = nullptr;
 
 std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
     auto& body = *static_cast<std::string*>(target);
-    if (body.size() + count > MaxBodyBytes)
+    if (body.size() + count > kMaxBodyBytes)
         return CURL_WRITEFUNC_ERROR;
     body.append(bytes, count);
     return count;
@@ -50,12 +50,12 @@ struct WebRequest::Transfer {
         easy.reset(curl_easy_init());
         CURL* handle = easy.get();
         curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, Protocols);
-        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kProtocols);
+        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MaxRedirects);
+        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT, TimeoutSeconds);
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTimeoutSeconds);
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L); // Abandoning a request must not wait for a name lookup.
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendToBody);

@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-constexpr PixelSize SmallestWindow{480, 270};
-constexpr PixelSize WindowSizes[] = {{1920, 1080}, {1280, 720}, {960, 540}};
+constexpr PixelSize kSmallestWindow{480, 270};
+constexpr PixelSize kWindowSizes[] = {{1920, 1080}, {1280, 720}, {960, 540}};
 
 [[noreturn]] void Fail(std::string_view problem) {
     throw DisplayError(fmt::format("{} ({})", problem, SDL_GetError()));
@@ -42,11 +42,11 @@ struct Video {
 PixelSize FirstWindowSize() {
     SDL_Rect desktop{};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    for (const PixelSize size : WindowSizes) {
+    for (const PixelSize size : kWindowSizes) {
         if (size.width < desktop.w && size.height < desktop.h)
             return size;
     }
-    return *std::rbegin(WindowSizes);
+    return *std::rbegin(kWindowSizes);
 }
 
 std::optional<MouseButton> TranslateButton(Uint8 button) {
@@ -82,7 +82,7 @@ public:
         context.reset(SDL_GL_CreateContext(window.get()));
         if (!context)
             Fail("The graphics driver does not offer OpenGL ES 3.");
-        SDL_SetWindowMinimumSize(window.get(), SmallestWindow.width, SmallestWindow.height);
+        SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.width, kSmallestWindow.height);
         Measure();
     }
 
