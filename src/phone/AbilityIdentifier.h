@@ -1,0 +1,47 @@
+#pragma once
+
+/// An upgrade offered over the phone. Saves hold the member names.
+enum class AbilityIdentifier {
+    undefined = -1,
+    extraSpace,
+    interestsUp,
+    jackpotIncreaseBase,
+    ticketsPlus5,
+    discount1,
+    rndCharmMod_Durizo,
+    rndCharmMod_SymbMult,
+    rndCharmMod_PatMult,
+    rechargeRedButtonPowerups,
+    symbolChances_Lemon,
+    symbolChances_Cherry,
+    symbolChances_Durizo,
+    symbolChances_Bell,
+    symbolChances_Diamond,
+    symbolChances_Coins,
+    symbolChances_Seven,
+    symbolsValue_LemonAndCherry,
+    symbolsValue_DurizoAndBell,
+    symbolsValue_DiamondAndCoins,
+    symbolsValue_Seven,
+    patternsValue_3LessElements,
+    patternsValue_4MoreElements,
+    evilGeneric_DoubleDurizosButMoney0,
+    evilGeneric_More666,
+    evilGeneric_ShinyObjects,
+    evilGeneric_2FreeItemsTicketsZero,
+    evilGeneric_TakeOtherAbilitiesButNoCharms,
+    evilGeneric_DoubleCoinsTicketsZero,
+    evilHalvenChances_LemonAndCherry,
+    evilHalvenChances_DurizoAndBell,
+    evilHalvenChances_DiamondCoinsAndSeven,
+    holyGeneric_MultiplierSymbols_1,
+    holyGeneric_MultiplierPatterns_1,
+    holyGeneric_DoubleCharmsTriggers_ForRedButtonCharms,
+    holyGeneric_ModifyStoreCharms_Make1Free,
+    holyPatternsValue_3LessElements,
+    holyPatternsValue_4MoreElements,
+    count,
+};
+
+/// The kind of an ability, and of the call that offers it. Saves hold the numbers.
+enum class AbilityCategory { undefined = -1, normal, evil, holy, count };
