@@ -1,6 +1,6 @@
 #pragma once
 
-/// Every charm the game knows, in this edition or not. Saves hold the member names.
+/// Which charm. Saves hold these member names, so none may be renamed.
 enum class PowerupIdentifier {
     undefined = -1,
     Skeleton_Arm1,
@@ -97,8 +97,10 @@ enum class PowerupIdentifier {
     Dice_4,
     Dice_6,
     Dice_20,
-    count,
+    count
 };
 
-/// A bonus attached to one charm. Saves hold the numbers.
+/// What a charm adds on top of its own effect: +1 to a multiplier, or a ticket at each deadline.
 enum class PowerupModifier { none, symbolMultiplier, patternMultiplier, durizoTicket, count };
+
+enum class PublicRarity { common, uncommon, rare, epic };
