@@ -40,7 +40,9 @@ def interest_tray(atm, at):
 
 
 def screen_pictures(atm, at, size):
-    crown, dead = (atm.node(name, at) for name in ("Crown", "Skull"))
+    # A run can end with the crown still up, so the skull lies in front of it.
+    crown = atm.node("Crown", at)
+    dead = atm.node("Skull", crown.at - (0, 0, 0.025))
     with crown.frame(material=GLOW):
         mark(crown, rect(*size), (0, 0, 0), "#241004")
         for _ in crown.around(12, "z"):
@@ -198,6 +200,10 @@ def reward_box(m):
         rivets(lid, rect(0.9, 0.9), -0.05, radius=0.05)
         mark(lid, star(0.5, 0.34, 8), (0, 0, -0.06), GOLD)
         keyhole(lid, 0.42, (0, 0, -0.07))
+        with lid.frame((0, 0, 0.055), (180, 0, 0), shaded=False):
+            mark(lid, rect(1.26, 1.26), (0, 0, 0), BRASS)
+            mark(lid, rect(1.16, 1.16), (0, 0, -0.005), "#5a1420")
+            mark(lid, star(0.4, 0.17), (0, 0, -0.01), GOLD)
         lid.cylinder(0.07, 1.2, 5, at=(0, -0.75, 0), rot=(0, 0, 90), color=BRASS)
     root.node("Confetti", (0, 0.6, -1.6))
     root.collider("RewardBox", (1.8, 2.5, 1.45), (0, 0.35, -0.72))

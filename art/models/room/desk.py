@@ -43,7 +43,8 @@ def charm_drawer(desk, index, x, y):
     turning = part(drawer, name + "Key", (0, 0.22, FACE), (0, 90, 0))
     with turning.frame((-0.08, 0, 0), (90, 0, 0)):
         key(turning, 0.6, GOLD)
-    desk.camera(name, (x * 0.45, y + 2.4, -DEPTH - 2.1), look_at=(x, y - 0.35, -DEPTH - 0.7))
+    # The right-hand drawers are seen from the side, clear of the reward box.
+    desk.camera(name, (min(x, 0.8), y + 2.4, -DEPTH - 2.1), look_at=(x, y - 0.35, -DEPTH - 0.7))
 
 
 def menu_drawer(desk):

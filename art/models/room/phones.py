@@ -76,21 +76,20 @@ def held_handset(m):
 @model("room/ToyPhone")
 def toy_phone(m):
     m.ao(distance=0.3, strength=0.4)
-    stand = part(m, "ToyPhoneStand", (-2.85, 0, 5.1))
+    stand = part(m, "ToyPhoneStand", (-2.95, 0, 5.1))
     stand.lathe([(0.55, 0), (0.45, 0.15), (0.13, 0.4), (0.1, 3.9), (0.22, 4.2), (0.66, 4.28), (0.66, 4.4)], 8, omit="-y",
                 colors=[DARK_IRON, DARK_IRON, OLD_BRASS, OLD_BRASS, BRASS, WOOD])
     solid(stand, "ToyPhoneStand", (1.2, 4.2, 1.2), (0, 2.1, 0))
-    root = m.node("ToyPhone", (-2.85, 4.4, 5.1), (0, -38, 0))
+    root = m.node("ToyPhone", (-2.95, 4.4, 5.1), (0, -15, 0))
     toy = root.node("ToyPhoneMeshes")
-    toy.box((0.82, 0.44, 0.7), 0.06, (0.8, 0.55), at=(0, 0.32, 0), color="#f3e6c8")
+    toy.box((0.82, 0.44, 0.7), 0.06, (0.8, 0.55), at=(0, 0.32, 0), color="#e88ab0")
     with toy.frame((0, 0.33, -0.275), (19, 0, 0)):
-        dial(toy, 0.14, (0, -0.01, 0), "#3f9ad6", "#ffe45a")
-        for x in (-0.25, 0.25):
-            mark(toy, circle(0.06, 6), (x, 0.08, -0.015), BLACK)
-    for x, z in rect(0.86, 0.42):
-        toy.cylinder(0.13, 0.08, 7, at=(x, 0.13, z), rot=(0, 0, 90), color="#58c060")
+        dial(toy, 0.14, (0, -0.01, 0), "#fff6e0", "#3f9ad6")
+        for x in (-0.26, 0.26):
+            mark(toy, star(0.08, 0.035), (x, -0.08, -0.015), "#ffe45a")
+    toy.box((0.9, 0.12, 0.78), taper=0.94, at=(0, 0.06, 0), color="#ffe45a", omit="-y")
     with toy.frame((0, 0.68, 0), (90, 90, 0), 0.6):
-        handset(toy, "#f0683a", 6)
+        handset(toy, "#5cc8d8", 6)
     label = toy.anchor("ToyPhoneLabel", 0.95, 0.4, (0, -0.16, -0.82), (28, 0, 0))
     with toy.frame(label.at, label.rot, shaded=False):
         toy.extrude(rounded_rect(1.12, 0.54, 0.08, 1), 0.04, at=(0, 0, 0.04), color=BRASS)

@@ -149,7 +149,7 @@ def shell(m):
     solid(m, "Floor", (24, 4, 24), (0, -2, 0))
     m.camera("Free", (0, 6, -1.6))
     m.camera("RoomTopView", (3.4, 10.4, -5.8), look_at=(-1.2, 5.2, 2))
-    light(m, "Room", (0, 8.5, -0.5), "#d8e6d2", 0.55, 17)
+    light(m, "Room", (0.8, 7.5, -2.2), "#e2e8d4", 0.6, 14)
 
 
 def trapdoor_leaf(leaf, side):
@@ -220,7 +220,7 @@ def lamp(m):
     root.torus(0.48, 0.028, 6, 3, at=(0, -0.15, 0), color=DARK_IRON)
     root.node("Bulb").lathe([(0, -0.4), (0.22, -0.3), (0.3, -0.06), (0.14, 0.3), (0.13, 0.5)], 8, caps=False,
                             material=Material("Bulb", color="#ffeab8", unlit=True))
-    light(root, "Lamp", (0, -0.7, 0), "#ffdca0", 0.6, 18)
+    light(root, "Lamp", (0, -0.7, 0), "#ffdca0", 0.6, 15)
 
 
 @model("room/Fan")
