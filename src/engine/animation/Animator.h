@@ -16,7 +16,7 @@ namespace engine {
 class Animator : public Component {
 public:
     /// As the source of a transition: whichever state is playing.
-    static constexpr std::string_view ANY_STATE = "*";
+    static constexpr std::string_view kAnyState = "*";
 
     /// Moves every enabled animator on; the frame loop calls it.
     static void UpdateAll(float deltaTime);
@@ -38,8 +38,6 @@ public:
     void AddExitTransition(std::string_view from, std::string_view to);
     /// Calls back whenever a state's clip passes a point, from 0 at its start to 1 at its end.
     void AddEvent(std::string_view state, float normalizedTime, std::function<void()> callback);
-    /// Takes over another's states, transitions and speed, but not its events.
-    void CopyStatesFrom(const Animator& other);
 
     /// The trigger stays set until a transition uses it.
     void SetTrigger(std::string_view trigger) { triggers.emplace(trigger); }
@@ -57,6 +55,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void CloneTo(GameObject& clone) const override;
 
 private:
     struct ClipEvent {
@@ -93,6 +92,7 @@ private:
     void Bind();
     void Unbind();
     void Pose();
+    float Length() const;
     void RaiseEvents(float from, float to);
 
     std::vector<State> states;
@@ -105,7 +105,6 @@ private:
     float time = 0;
     /// Counts the states entered, so that a clip's events stop when one of them starts another state.
     unsigned visit = 0;
-    bool finished = false;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -10,6 +11,14 @@ namespace engine {
 /// One pixel: sRGB values with straight alpha.
 struct Pixel {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    /// From channels between 0 and 1.
+    static Pixel FromUnit(float r, float g, float b, float a) {
+        const auto byte = [](float unit) {
+            return static_cast<std::uint8_t>(std::clamp(unit, 0.0f, 1.0f) * 255 + 0.5f);
+        };
+        return {byte(r), byte(g), byte(b), byte(a)};
+    }
 
     bool operator==(const Pixel&) const = default;
 };
@@ -26,6 +35,11 @@ struct Bitmap {
 
     /// Reads the bytes of a PNG or JPEG file; nothing when they are neither.
     static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// Copies pixels of four bytes each.
+    static Bitmap FromBytes(int width, int height, const std::uint8_t* rgba);
+
+    /// The rows from `begin` up to `end`, upside down, as the graphics device keeps them.
+    Bitmap RowsReversed(int begin, int end) const;
 
     /// The pixel in column x of row y, counted from the top left.
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }

@@ -49,6 +49,8 @@ public:
     TexturePtr MainTexture() const { return GetTexture("_MainTex"); }
     void SetTextureOffset(Vec2 offset);
 
+    const std::map<std::string, TexturePtr, std::less<>>& Textures() const { return textures; }
+
     /// Whether both would draw the same, whatever their names.
     bool LooksLike(const Material& other) const;
 

@@ -20,7 +20,7 @@ struct MeshVertex {
     Pixel color{255, 255, 255, 255};
 };
 
-/// Triangles, clockwise when seen from the front.
+/// Triangles, counter-clockwise when seen from the front.
 struct Geometry {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;

@@ -30,6 +30,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void CloneTo(GameObject& clone) const override;
 
 private:
     std::weak_ptr<Material> ownMaterial;

@@ -49,7 +49,6 @@ public:
 
 protected:
     Texture(int width, int height, FilterMode filter);
-    void ApplySampling() const;
 
     int width;
     int height;
@@ -62,6 +61,7 @@ private:
     unsigned handle = 0;
     int changedRowsBegin = 0;
     int changedRowsEnd = 0;
+    bool hasMipMaps = false;
 };
 
 /// A texture that cameras draw into. They do so only in frames in which it is seen.
@@ -73,24 +73,28 @@ public:
     /// Frees its memory on the graphics device until it is used again.
     void Release();
     /// Redraws the picture through a full-screen material, which reads it as "_MainTex".
-    void Filter(const Material& material);
+    void Filter(const Material& material, FilterMode sampling = FilterMode::Point);
 
     void Bind(int unit) override;
     /// Makes all of it the target of the draws that follow. For the renderer.
     void BindAsTarget();
     /// Like BindAsTarget, but colour goes to `other`, of the same size, while depth is still tested against this.
     void BindDepthWith(RenderTexture& other);
+    /// Cameras that fill it with a solid colour say so, which saves blending wherever it is shown.
     void SetOpaque(bool value) { opaque = value; }
 
 private:
-    unsigned NewColorBuffer() const;
-    void Create();
+    struct Surface {
+        unsigned color = 0;
+        unsigned framebuffer = 0;
+    };
 
-    unsigned color = 0;
-    unsigned spareColor = 0;
+    void EnsureCreated(Surface& wanted);
+
+    Surface surface;
+    /// What Filter draws into; the two then change places.
+    Surface spare;
     unsigned depth = 0;
-    unsigned framebuffer = 0;
-    unsigned spareFramebuffer = 0;
 };
 
 } // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+
+#include <vector>
+
+namespace engine {
+
+/// Gathers the quads of one view's drawables, and later paints them in stretches, so that meshes can come between.
+class BatchPainter {
+public:
+    explicit BatchPainter(const DrawView& view) : view(view) {}
+
+    void Add(Drawable& drawable, bool depthTest);
+    /// Ends the stretch of quads added so far; PaintUpTo takes what it returns.
+    std::size_t EndStretch();
+    bool IsEmpty() const { return batch.runs.empty(); }
+    void ListTextures(std::vector<Texture*>& textures) const;
+
+    /// Paints what is still unpainted before the end of a stretch. Quads fade out by `fogRamp`, see SurfacePainter.
+    void PaintUpTo(std::size_t end, Vec2 fogRamp = Vec2(0));
+
+private:
+    void Upload() const;
+    void Paint(const Batch::Run& run, Vec2 fogRamp) const;
+
+    DrawView view;
+    Batch batch;
+    std::size_t painted = 0;
+};
+
+} // namespace engine

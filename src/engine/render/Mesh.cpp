@@ -1,0 +1,83 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/render/Gl.h"
+
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+template <class T>
+GLuint NewBuffer(GLenum target, const std::vector<T>& items) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STATIC_DRAW);
+    return buffer;
+}
+
+} // namespace
+
+void Geometry::Append(const Geometry& other, const Mat4& matrix) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    for (MeshVertex vertex : other.vertices) {
+        vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
+        vertex.normal = glm::normalize(normalMatrix * vertex.normal);
+        vertices.push_back(vertex);
+    }
+    const bool mirrored = glm::determinant(normalMatrix) < 0;
+    for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+        indices.push_back(first + other.indices[i]);
+        indices.push_back(first + other.indices[i + (mirrored ? 2 : 1)]);
+        indices.push_back(first + other.indices[i + (mirrored ? 1 : 2)]);
+    }
+}
+
+Mesh::Mesh(std::vector<Geometry> parts) : parts(std::move(parts)) {
+    for (const Geometry& part : this->parts)
+        for (const MeshVertex& vertex : part.vertices)
+            bounds.Add(vertex.position);
+}
+
+Mesh::~Mesh() {
+    for (const DeviceBuffers& part : buffers) {
+        glDeleteVertexArrays(1, &part.vertexArray);
+        glDeleteBuffers(1, &part.vertices);
+        glDeleteBuffers(1, &part.indices);
+    }
+}
+
+const MeshPtr& Mesh::Quad() {
+    static const MeshPtr quad = [] {
+        Geometry square{.vertices = {}, .indices = {0, 1, 2, 0, 2, 3}};
+        for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+            square.vertices.push_back({.position = Vec3(uv - 0.5f, 0), .normal = {0, 0, -1}, .uv = uv});
+        return std::make_shared<Mesh>(std::vector{square});
+    }();
+    return quad;
+}
+
+Mesh::DeviceBuffers Mesh::Upload(const Geometry& geometry) {
+    DeviceBuffers uploaded;
+    glGenVertexArrays(1, &uploaded.vertexArray);
+    glBindVertexArray(uploaded.vertexArray);
+    uploaded.vertices = NewBuffer(GL_ARRAY_BUFFER, geometry.vertices);
+    uploaded.indices = NewBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
+    gl::DescribeAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    gl::DescribeAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    gl::DescribeAttribute(2, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+    gl::DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));
+    return uploaded;
+}
+
+void Mesh::Draw(std::size_t part) const {
+    while (buffers.size() < parts.size())
+        buffers.push_back(Upload(parts[buffers.size()]));
+    const std::size_t indexCount = parts[part].indices.size();
+    glBindVertexArray(buffers[part].vertexArray);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
+    gl::CountDraw(indexCount / 3);
+}
+
+} // namespace engine
