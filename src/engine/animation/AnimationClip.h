@@ -17,6 +17,9 @@ struct AnimationTrack {
     /// Smooth eases out of and into every key.
     enum class Interpolation { Step, Linear, Smooth };
 
+    static Quat ToRotation(Vec4 value) { return {value.w, value.x, value.y, value.z}; }
+    static Vec4 FromRotation(const Quat& rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
+
     /// The value at a time in seconds, held before the first key and after the last.
     Vec4 Sample(float time) const;
 
@@ -38,7 +41,9 @@ struct Keyframe {
 struct AnimationClip {
     explicit AnimationClip(std::string name = {}, float length = 0) : name(std::move(name)), length(length) {}
 
-    /// Each adds a smooth track and makes the clip at least as long as it.
+    /// Makes the clip at least as long as the track.
+    AnimationClip& Add(AnimationTrack track);
+    /// Each adds a smooth track.
     AnimationClip& Move(std::string node, const std::vector<Keyframe>& positions);
     AnimationClip& Turn(std::string node, const std::vector<Keyframe>& eulerAngles);
     AnimationClip& Scale(std::string node, const std::vector<Keyframe>& scales);

@@ -79,7 +79,7 @@ void BatchPainter::PaintUpTo(std::size_t end, Vec2 fogRamp) {
     QuadBuffers::Shared().Bind();
     if (painted == 0)
         Upload();
-    glDisable(GL_CULL_FACE);
+    gl::SetCulling(false);
     for (; painted < end; ++painted)
         Paint(batch.runs[painted], fogRamp);
 }

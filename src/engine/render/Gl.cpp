@@ -49,6 +49,10 @@ void SetPremultipliedBlend() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void SetCulling(bool backFaces) {
+    SetCapability(GL_CULL_FACE, backFaces);
+}
+
 void SetDepth(bool test, bool write) {
     SetCapability(GL_DEPTH_TEST, test);
     glDepthFunc(GL_LEQUAL);
@@ -74,10 +78,18 @@ void DrawScreenPass(Texture& source, FilterMode filter, const Material& material
     shader.Set("texelSize", 1.0f / Vec2(source.Width(), source.Height()));
 
     SetDepth(false, false);
-    glDisable(GL_CULL_FACE);
+    SetCulling(false);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     CountDraw(1);
+}
+
+RenderTexture& Scratch(std::string_view purpose, int width, int height) {
+    static std::map<std::string, std::optional<RenderTexture>> textures;
+    auto& texture = textures[std::string(purpose)];
+    if (!texture || texture->Width() != width || texture->Height() != height)
+        texture.emplace(width, height);
+    return *texture;
 }
 
 void CountDraw(std::size_t triangles) {

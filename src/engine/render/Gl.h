@@ -14,6 +14,7 @@ void SetSampling(int unit, FilterMode filter, WrapMode wrap);
 void SetBlend(BlendMode mode);
 /// Blends colours that are already multiplied by their alpha.
 void SetPremultipliedBlend();
+void SetCulling(bool backFaces);
 void SetDepth(bool test, bool write);
 /// Fills the bound target, within the scissor if that is on.
 void Clear(GLbitfield buffers, Color color = {0, 0, 0, 0});
@@ -23,6 +24,9 @@ void DescribeAttribute(GLuint index, GLint size, GLenum type, GLsizei stride, st
 
 /// Covers the bound target with a full-screen material that reads `source` as "_MainTex".
 void DrawScreenPass(Texture& source, FilterMode filter, const Material& material);
+
+/// A texture to work in, kept for its purpose until that asks for another size.
+RenderTexture& Scratch(std::string_view purpose, int width, int height);
 
 /// Adds a draw call to the frame's figures.
 void CountDraw(std::size_t triangles);

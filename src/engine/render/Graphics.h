@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Display;
+
 struct FrameStats {
     int triangles = 0;
     int drawCalls = 0;
@@ -15,7 +17,7 @@ struct FrameStats {
 namespace Graphics {
 
 /// Draws the cameras whose pictures are seen, then the overlay, into the display's letterboxed picture.
-void DrawFrame();
+void DrawFrame(const Display& display);
 /// What the last frame cost.
 const FrameStats& Stats();
 /// The screen as last drawn, without the letterbox bars. Call it before the display presents the frame.

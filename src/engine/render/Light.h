@@ -22,8 +22,8 @@ public:
     int cullingMask = ~0;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { Registry<Light>::Add(this); }
+    void OnDisable() override { Registry<Light>::Remove(this); }
 };
 
 /// The light and air of the world. They stay as they are over a scene change.

@@ -18,15 +18,21 @@ GLuint NewBuffer(GLenum target, const std::vector<T>& items) {
 
 } // namespace
 
+glm::mat3 NormalMatrix(const Mat4& matrix) {
+    const Vec3 x = matrix[0], y = matrix[1], z = matrix[2];
+    const glm::mat3 cofactors(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y));
+    return glm::dot(x, cofactors[0]) < 0 ? -cofactors : cofactors;
+}
+
 void Geometry::Append(const Geometry& other, const Mat4& matrix) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    const glm::mat3 normalMatrix = NormalMatrix(matrix);
     for (MeshVertex vertex : other.vertices) {
         vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
         vertex.normal = glm::normalize(normalMatrix * vertex.normal);
         vertices.push_back(vertex);
     }
-    const bool mirrored = glm::determinant(normalMatrix) < 0;
+    const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
     for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
         indices.push_back(first + other.indices[i]);
         indices.push_back(first + other.indices[i + (mirrored ? 2 : 1)]);

@@ -29,6 +29,9 @@ struct Geometry {
     void Append(const Geometry& other, const Mat4& matrix = Mat4(1));
 };
 
+/// Turns normals as a matrix turns surfaces, but not to unit length. It holds for a flattening scale too.
+glm::mat3 NormalMatrix(const Mat4& matrix);
+
 /// A shape that never changes, in parts that each take one material.
 class Mesh {
 public:

@@ -13,8 +13,8 @@ public:
     int width = 2;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { Registry<Outline>::Add(this); }
+    void OnDisable() override { Registry<Outline>::Remove(this); }
 };
 
 } // namespace engine

@@ -16,6 +16,7 @@ struct ParticleRange {
 
 /// What a particle system emits, written with designated initialisers. Lengths follow the object's scale.
 struct ParticleSettings {
+    /// Empty gives plain squares.
     std::string sprite = "ParticleSoft";
     bool additive = false;
 
@@ -98,11 +99,12 @@ private:
         Vec3 position;
         Vec3 velocity;
         Color color;
-        float age;
-        float lifetime;
-        float size;
-        float angle;
-        float spin;
+        float age = 0;
+        float lifetime = 0;
+        float size = 0;
+        float angle = 0;
+        float spin = 0;
+        float flipPhase = 0;
     };
 
     void Advance(float deltaTime);
@@ -110,10 +112,10 @@ private:
     void Emit(int count);
     Mat4 SimulationToWorld() const;
     float WorldScale() const;
+    float SizeOf(const Particle& particle) const;
     Color ColorOf(const Particle& particle) const;
 
     std::vector<Particle> particles;
-    SpritePtr sprite;
     float cycleTime = 0;
     float particlesOwed = 0;
     bool burstDue = false;

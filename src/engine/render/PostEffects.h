@@ -7,6 +7,9 @@
 
 namespace engine {
 
+class Camera;
+class RenderTexture;
+
 /// An effect costs nothing while it is switched off or its intensity is 0.
 struct PostEffect {
     bool enabled = true;
@@ -29,8 +32,12 @@ struct PostProcessProfile {
 /// Effects on the picture of the camera on the same object.
 class PostProcessVolume : public Component {
 public:
+    /// Runs a camera's finished picture through the effects. For the renderer.
+    void Apply(const Camera& camera, RenderTexture& picture);
+
     PostProcessProfile profile;
-    /// How the camera was turned when it last drew. For the renderer.
+
+private:
     std::optional<Quat> lastRotation;
 };
 
