@@ -1,0 +1,33 @@
+#pragma once
+
+/// The places the game camera can be sent to.
+enum class CameraPositionKind {
+    Free,
+    Slot_Fixed,
+    SlotCoinPlate_Fixed,
+    SlotFromTop,
+    ATM,
+    Store,
+    ATMStraight,
+    TrapDoor,
+    Falling,
+    Drawer0,
+    Drawer1,
+    Drawer2,
+    Drawer3,
+    MenuDrawer_Menu,
+    MenuDrawer_PowerupsInfo,
+    RewardBox,
+    RoomTopView,
+    DurizoTicketsMachine,
+    doorEndingScene,
+    terminal,
+    DeadlineBonus,
+    PhoneDoor,
+    SlotScreenCloseUp,
+    ToyPhone,
+    WcPiss,
+    WcPoop,
+    Count,
+    Undefined,
+};
