@@ -1,6 +1,12 @@
 #pragma once
 
-/// What the player can ask for. The values are stored in the settings.
+#include "engine/devices/Key.h"
+#include "input/InputKind.h"
+
+// The numbers of these enumerations are stored in the settings file.
+
+namespace Brivo {
+
 enum class InputAction {
     menuMoveUp,
     menuMoveDown,
@@ -31,5 +37,51 @@ enum class InputAction {
     gameEmptyAction2,
     gameEmptyAction1,
     _COUNT,
-    _UNDEFINED,
+    _UNDEFINED
 };
+
+/// The half of an axis that an action reads.
+enum class InputActionRange { positive, negative };
+
+using KeyboardElement = engine::Key;
+
+enum class MouseElement {
+    LeftButton,
+    RightButton,
+    MiddleButton,
+    axisScrollWheelVertical,
+    axisScrollWheelHorizontal,
+    axisX,
+    axisY,
+    Count,
+    Undefined
+};
+
+/// The four face buttons are named for where they sit.
+enum class JoystickElement {
+    ButtonDown,
+    ButtonRight,
+    ButtonLeft,
+    ButtonUp,
+    Start,
+    Select,
+    Home,
+    LeftStickButton,
+    RightStickButton,
+    LeftShoulder,
+    RightShoulder,
+    DPadUp,
+    DPadDown,
+    DPadLeft,
+    DPadRight,
+    LeftStickX,
+    LeftStickY,
+    RightStickX,
+    RightStickY,
+    LeftTrigger,
+    RightTrigger,
+    Count,
+    Undefined
+};
+
+} // namespace Brivo
