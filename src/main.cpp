@@ -1,1 +1,62 @@
-int main() {}
+#include "engine/Engine.h"
+#include "engine/audio/Speakers.h"
+#include "engine/system/Display.h"
+#include "engine/system/Files.h"
+#include "engine/system/Host.h"
+#include "engine/system/WebRequest.h"
+#include "scenes/GameScenes.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int64_t WallClock() {
+    using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+    return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+void Play(const LaunchOptions& options) {
+    const std::string dataFolder = options.dataDir.empty() ? Files::UserDataFolder("Gravemint") : options.dataDir;
+    if (dataFolder.empty())
+        throw std::runtime_error("There is no folder for saves. Name one with --data-dir.");
+
+    const std::unique_ptr<Window> window = OpenWindow("Gravemint");
+    const std::unique_ptr<Speakers> speakers = Speakers::Open();
+    const std::unique_ptr<Host> host = MakeDesktopHost();
+    Network network;
+
+    Engine engine({.display = window.get(),
+                   .input = window.get(),
+                   .speakers = speakers.get(),
+                   .network = &network,
+                   .host = host.get(),
+                   .openLink = Links::OpenInBrowser,
+                   .wallClock = WallClock,
+                   .dataFolder = dataFolder,
+                   .options = options},
+                  Gravemint());
+    engine.Run();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<LaunchOptions> options = LaunchOptions::Parse({argv + 1, argv + argc});
+    if (!options || options->help) {
+        (options ? std::cout : std::cerr) << LaunchOptions::Usage();
+        return options ? EXIT_SUCCESS : kUsageError;
+    }
+    try {
+        Play(*options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "Gravemint cannot go on: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
 #include <cstring>
 #include <memory>
@@ -17,6 +18,15 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (!data)
         return std::nullopt;
     return FromBytes(width, height, data.get());
+}
+
+std::string Bitmap::EncodePng() const {
+    std::string file;
+    const auto append = [](void* target, void* bytes, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), size);
+    };
+    stbi_write_png_to_func(append, &file, width, height, STBI_rgb_alpha, pixels.data(), 0);
+    return file;
 }
 
 Bitmap Bitmap::FromBytes(int width, int height, const std::uint8_t* rgba) {

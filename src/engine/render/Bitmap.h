@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct Bitmap {
 
     /// Reads the bytes of a PNG or JPEG file; nothing when they are neither.
     static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// The bytes of a PNG file.
+    std::string EncodePng() const;
     /// Copies pixels of four bytes each.
     static Bitmap FromBytes(int width, int height, const std::uint8_t* rgba);
 

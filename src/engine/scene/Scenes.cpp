@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr float kReady = 0.9f;
-
 std::vector<Scenes::Builder> scenes;
 int activeIndex = -1;
 std::optional<int> directLoad;
@@ -48,8 +46,8 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(int sceneIndex) {
 void Scenes::ApplyChange() {
     if (directLoad) {
         Enter(*std::exchange(directLoad, std::nullopt));
-    } else if (asyncLoad && asyncLoad->progress < kReady) {
-        asyncLoad->progress = kReady;
+    } else if (asyncLoad && !asyncLoad->IsReady()) {
+        asyncLoad->progress = SceneLoad::kReady;
     } else if (asyncLoad && asyncLoad->allowSceneActivation) {
         const std::shared_ptr<SceneLoad> load = std::exchange(asyncLoad, nullptr);
         Enter(load->sceneIndex);

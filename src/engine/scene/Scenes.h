@@ -8,8 +8,12 @@ namespace engine {
 
 /// A scene change that can be held back.
 struct SceneLoad {
+    static constexpr float kReady = 0.9f;
+
+    bool IsReady() const { return progress >= kReady; }
+
     int sceneIndex = 0;
-    /// Stops at 0.9 while the scene is ready but not allowed in.
+    /// Stops at kReady while the scene is ready but not allowed in.
     float progress = 0;
     bool allowSceneActivation = true;
     bool isDone = false;

@@ -13,6 +13,7 @@ public:
     /// The folder for saves and caches, without a closing slash.
     static const std::string& PersistentDataPath();
     static const std::string& Identifier();
+    static const std::string& Version();
 
     /// True under `--log`.
     static bool IsDevelopmentBuild();

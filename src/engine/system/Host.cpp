@@ -19,8 +19,10 @@ bool Host::IsAttached() {
 }
 
 void Host::Send(int code) {
-    if (attached)
-        attached->OnCode(code);
+    if (!attached)
+        return;
+    attached->onCode.Raise(code);
+    attached->OnCode(code);
 }
 
 void Host::SetReceiver(const std::string& name, Receiver receiver) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <functional>
 #include <map>
 #include <string>
@@ -28,6 +30,9 @@ public:
 
     /// The host's side: calls a receiver at the start of the next frame. An unknown name is ignored.
     void Call(std::string receiver, std::string argument = {});
+
+    /// Raised for each code that reaches this host.
+    Event<int> onCode;
 
 protected:
     /// The host's side: the game has sent a code.

@@ -1,0 +1,137 @@
+#include "engine/Engine.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Content.h"
+#include "engine/devices/Devices.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/World.h"
+#include "engine/system/Application.h"
+#include "engine/system/Display.h"
+#include "engine/system/Host.h"
+#include "engine/system/Screen.h"
+#include "engine/system/WebRequest.h"
+#include "engine/text/Localization.h"
+#include "engine/touch/Touch.h"
+
+#include <chrono>
+#include <thread>
+
+namespace engine {
+namespace {
+
+// Easings of the form x += (to - x) * k * dt diverge beyond this.
+constexpr float kLongestFrame = 0.1f;
+
+Engine* running = nullptr;
+
+void AttachServices(const Environment& environment) {
+    Screen::Attach(environment.display);
+    Devices::Attach(environment.input, environment.options.touch);
+    Audio::Attach(environment.speakers);
+    Network::Attach(environment.network);
+    Host::Attach(environment.host);
+    Links::Attach(environment.openLink);
+}
+
+} // namespace
+
+Engine::Engine(Environment environment, Product product)
+    : environment_(std::move(environment)), product_(std::move(product)) {
+    const std::string& language = environment_.options.language;
+    if (!language.empty() && !Localization::Pin(language))
+        throw ContentError("There are no texts in the language '" + language + "'");
+    running = this;
+    AttachServices(environment_);
+    Scenes::Define(product_.scenes);
+    Scenes::Load(0);
+    Scenes::ApplyChange();
+}
+
+Engine::~Engine() {
+    Application::onQuitting.Raise();
+    World::Clear();
+    Routines::StopAll();
+    AttachServices({});
+    running = nullptr;
+}
+
+void Engine::Run() {
+    using Time = std::chrono::steady_clock;
+    using Duration = std::chrono::duration<float>;
+    for (Time::time_point last = Time::now(); !WantsToQuit();) {
+        const Time::time_point now = Time::now();
+        StepAndDraw(std::min(Duration(now - std::exchange(last, now)).count(), kLongestFrame));
+        if (Application::targetFrameRate > 0)
+            std::this_thread::sleep_for(Duration(1.0f / Application::targetFrameRate) - (Time::now() - now));
+    }
+}
+
+void Engine::Step(float deltaTime) {
+    Simulate(deltaTime);
+    Scenes::ApplyChange();
+}
+
+void Engine::StepAndDraw(float deltaTime, const std::function<void()>& inspect) {
+    Simulate(deltaTime);
+    Graphics::DrawFrame(*environment_.display);
+    if (inspect)
+        inspect();
+    environment_.display->Present();
+    // After drawing, so that a new scene has had its first Update by the time it is seen.
+    Scenes::ApplyChange();
+}
+
+bool Engine::WantsToQuit() const {
+    return quitAsked_ || Devices::QuitRequested();
+}
+
+void Engine::Simulate(float deltaTime) {
+    Clock::Advance(deltaTime);
+    Devices::Update();
+    Touch::Update();
+    Host::Update();
+    Network::Update();
+
+    for (fixedTimeOwed_ += Clock::Delta(); fixedTimeOwed_ >= Clock::kFixedDelta; fixedTimeOwed_ -= Clock::kFixedDelta)
+        World::FixedUpdate();
+    Physics::Update(Clock::Delta());
+
+    World::Start();
+    World::Update();
+    Routines::Step();
+    Animator::UpdateAll(Clock::Delta());
+    ParticleSystem::UpdateAll(Clock::Delta());
+    World::LateUpdate();
+
+    World::DestroyDoomed();
+    Audio::Update(Clock::Delta());
+}
+
+const std::string& Application::PersistentDataPath() {
+    return running->environment_.dataFolder;
+}
+
+const std::string& Application::Identifier() {
+    return running->product_.identifier;
+}
+
+const std::string& Application::Version() {
+    return running->product_.version;
+}
+
+bool Application::IsDevelopmentBuild() {
+    return running->environment_.options.log;
+}
+
+int64_t Application::WallClockTicks() {
+    return running->environment_.wallClock();
+}
+
+void Application::Quit() {
+    running->quitAsked_ = true;
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Record.h"
+
+#include <string>
+#include <vector>
+
+namespace Brivo {
+
+enum class AchievementDemo { Example, Count, Undefined };
+
+struct AchievementState {
+    std::string GetEnumName() const { return engine::EnumToString(static_cast<AchievementDemo>(myAchievement)); }
+    void Fields(engine::Archive& field);
+
+    int myAchievement = -1;
+    bool unlocked = false;
+    /// Known to be unlocked on the platform's service too.
+    bool unlockedOnline = false;
+};
+
+/// The state of each achievement, followed by any that only a stored file knows.
+class AchievementData {
+public:
+    AchievementData();
+
+    int AchievementCountGet() const { return engine::ToInt(AchievementDemo::Count); }
+    AchievementState& StateAt(int position) { return states[position]; }
+
+    void ToJsonPrepare() { _serializedStatesArray = states; }
+    /// Merges a record that was read from the file into this one.
+    void ImportFrom(const AchievementData& otherClass);
+    void Fields(engine::Archive& field) { field("_serializedStatesArray", _serializedStatesArray); }
+
+private:
+    std::vector<AchievementState> states;
+    std::vector<AchievementState> _serializedStatesArray;
+};
+
+} // namespace Brivo

@@ -1,0 +1,230 @@
+#include "persistence/Data.h"
+
+#include "debug/ConsolePrompt.h"
+#include "engine/system/Files.h"
+#include "framework/BuildSettings.h"
+#include "framework/PlatformMaster.h"
+#include "input/Controls.h"
+#include "persistence/GameData.h"
+#include "persistence/PlatformAPI.h"
+#include "persistence/PlatformDataMaster.h"
+#include "run/GameplayMaster.h"
+
+namespace Brivo {
+namespace {
+
+using Storage = PlatformDataMaster;
+
+void ReportError(const std::string& text) {
+    ConsolePrompt::LogError(text);
+    Log::Error(text);
+}
+
+/// The record in the text that was loaded from `path`. A file that gave none is set aside.
+template <Record R>
+std::optional<R> ReadStored(std::string_view text, const std::string& path, R blank = R()) {
+    try {
+        if (text.empty())
+            Storage::SetAside(path, "it is empty or unreadable");
+        return Storage::FromJson(text, std::move(blank));
+    } catch (const JsonError&) {
+        Storage::SetAside(path, "it is damaged");
+        return std::nullopt;
+    }
+}
+
+Data::OnVersionChange EventWith(Data::OnVersionChange::Function handler) {
+    Data::OnVersionChange event;
+    event.Add(handler);
+    return event;
+}
+
+void RaiseIfChanged(const Data::OnVersionChange& event, int stored, int current) {
+    if (stored != current)
+        event.Raise(stored, current);
+}
+
+bool TakeSettingsMismatch() {
+    if (VersionData::inst.settingsVersion == VersionData::settingsVersion_LoadedBackup ||
+        VersionData::settingsVersionFixed)
+        return false;
+    VersionData::settingsVersionFixed = VersionData::controlsVersionFixed = true;
+    Log::Warning("Settings: Version mismatch. Loading default settings. This also resetted the controls.");
+    return true;
+}
+
+bool TakeControlsMismatch() {
+    if (VersionData::inst.controlsVersion == VersionData::controlsVersion_LoadedBackup ||
+        VersionData::controlsVersionFixed)
+        return false;
+    VersionData::controlsVersionFixed = true;
+    Log::Warning("Controls: Version mismatch. Loading default controls.");
+    return true;
+}
+
+} // namespace
+
+Data::OnVersionChange Data::OnDataVersionChage_Settings = EventWith(OnSettingsVersionChange);
+Data::OnVersionChange Data::OnDataVersionChange_Controls;
+Data::OnVersionChange Data::OnDataVersionChange_Game = EventWith(OnGameVersionChange);
+
+GameData* Data::game() {
+    return GameData::inst ? &*GameData::inst : nullptr;
+}
+
+int Data::GameDataIndex() {
+    return game() ? game()->myGameDataIndex : -1;
+}
+
+void Data::EnsureGame() {
+    if (!game())
+        GameData::inst.emplace(0).Loading_Prepare();
+}
+
+Task<bool> Data::SaveGame(GameSavingReason reasonForSaving, int gameDataIndex) {
+    using Reason = GameSavingReason;
+    if (reasonForSaving == Reason::_count || reasonForSaving == Reason::_undefined) {
+        ReportError("Data.SaveGame(): provide a valid game-saving reason!");
+        co_return false;
+    }
+    if (GameplayMaster::DeathCountdownHasStarted() && reasonForSaving != Reason::death)
+        co_return false;
+    if (gameDataIndex < 0)
+        gameDataIndex = GameDataIndex();
+    if (gameDataIndex < 0) {
+        Log::Warning("Data.SaveGame(): Data index to save is below 0. Saving game data index: 0");
+        gameDataIndex = 0;
+    }
+    if (!game()) {
+        ReportError("Data.SaveGame(): There is no GameData instance to save!");
+        co_return false;
+    }
+
+    const bool runIsOver = reasonForSaving == Reason::death || reasonForSaving == Reason::endingWithoutDeath;
+    game()->Saving_Prepare(!runIsOver);
+    co_return co_await Storage::SaveGameData(Storage::ToJson(*game()), gameDataIndex);
+}
+
+Task<bool> Data::LoadGame(int gameDataIndex, bool forceLoadSameFile) {
+    const bool isReload = gameDataIndex == GameDataIndex();
+    if (isReload && !forceLoadSameFile)
+        co_return false;
+
+    const std::string text = co_await Storage::LoadGameData(gameDataIndex);
+    const auto stored = ReadStored(text, Storage::PathGet_GameDataFile(gameDataIndex), GameData(gameDataIndex));
+    GameData::inst = stored.value_or(GameData(gameDataIndex));
+    game()->Loading_Prepare();
+    if (!isReload && game()->dataOpenedTimes < std::numeric_limits<int>::max())
+        ++game()->dataOpenedTimes;
+    co_return stored.has_value();
+}
+
+Task<bool> Data::DeleteGameData(int gameDataIndex) {
+    const bool deleted = co_await Storage::DeleteGameData(gameDataIndex);
+    if (deleted)
+        GameData::inst = GameData(gameDataIndex);
+    co_return deleted;
+}
+
+Task<bool> Data::SaveSettings() {
+    settings()._PrepareForSaving();
+    co_return co_await Storage::SaveSettingsData(Storage::ToJson(settings()));
+}
+
+Task<bool> Data::SaveSettingsAndApply(bool applyResolution) {
+    const bool saved = co_await SaveSettings();
+    if (saved)
+        settings().Apply(applyResolution, false);
+    co_return saved;
+}
+
+Task<bool> Data::LoadSettingsAndApply() {
+    const bool settingsOutdated = TakeSettingsMismatch();
+    const bool controlsOutdated = TakeControlsMismatch();
+
+    std::optional<SettingsData> stored;
+    if (!settingsOutdated) {
+        const std::string text = co_await Storage::LoadSettingsData();
+        stored = ReadStored<SettingsData>(text, Storage::PathGet_SettingsFile());
+    }
+    settings() = stored.value_or(SettingsData());
+    if (controlsOutdated)
+        settings().controlMapsJson.clear();
+    settings().Apply(true, true);
+
+    if (settingsOutdated || controlsOutdated) {
+        Controls::MapsRestoreDefault_AllPlayers(true, true, true);
+        StartTask(SaveSettings());
+    }
+    co_return stored.has_value();
+}
+
+Task<bool> Data::DeleteSettingsAndReset() {
+    co_await Storage::DeleteSettingsData();
+    settings() = SettingsData();
+    Controls::MapsRestoreDefault_AllPlayers(true, true, true);
+    co_return co_await SaveSettingsAndApply(true);
+}
+
+Task<bool> Data::SaveAchievements() {
+    PlatformAPI::_achievementData.ToJsonPrepare();
+    const std::string text = Storage::ToJson(PlatformAPI::_achievementData);
+    co_return co_await Storage::SaveAchievementsData(Storage::Encrypt(text, BuildSettings::achievementsPassword));
+}
+
+Task<bool> Data::LoadAchievements() {
+    std::string text = co_await Storage::LoadAchievementsData();
+    if (!text.empty())
+        text = Storage::Decrypt(text, BuildSettings::achievementsPassword);
+    const auto stored = ReadStored<PlatformAPI::AchievementData>(text, Storage::PathGet_AchievementsFile());
+    if (stored)
+        PlatformAPI::_achievementData.ImportFrom(*stored);
+    co_return stored.has_value();
+}
+
+Task<bool> Data::_VersionsLoadAndSave() {
+    const std::string text = co_await Storage::LoadVersionData();
+    if (const auto stored = ReadStored<VersionData>(text, Storage::PathGet_VersionFile())) {
+        VersionData::settingsVersion_LoadedBackup = stored->settingsVersion;
+        VersionData::controlsVersion_LoadedBackup = stored->controlsVersion;
+        VersionData::gameVersion_LoadedBackup = stored->gameVersion;
+    }
+    VersionData& current = versionData();
+    const bool saved = co_await Storage::SaveVersionData(Storage::ToJson(current));
+
+    RaiseIfChanged(OnDataVersionChage_Settings, VersionData::settingsVersion_LoadedBackup, current.settingsVersion);
+    RaiseIfChanged(OnDataVersionChange_Controls, VersionData::controlsVersion_LoadedBackup, current.controlsVersion);
+    RaiseIfChanged(OnDataVersionChange_Game, VersionData::gameVersion_LoadedBackup, current.gameVersion);
+    co_return saved;
+}
+
+void Data::OnSettingsVersionChange(int oldVersionNumber, int newVersionNumber) {
+    if (oldVersionNumber != newVersionNumber)
+        settingsResetFlag = true;
+}
+
+void Data::OnGameVersionChange(int oldVersionNumber, int newVersionNumber) {
+    if (oldVersionNumber == 0 && newVersionNumber == 1)
+        OnGameVersionChange_FirstPublisherBuildToSecond();
+}
+
+void Data::OnGameVersionChange_FirstPublisherBuildToSecond() {
+    if (!PlatformMaster::PlatformIsComputer()) {
+        ReportError(
+            "OnGameVersionChange_FirstPublisherBuildToSecond(): This function is only meant to be called on the computer platform!");
+        return;
+    }
+    const std::string file = Storage::PathGet_GameDataFile(0);
+    if (!Files::Exists(file))
+        return;
+    publisherBuildFlag_FromFirstToSecond = true;
+
+    const std::string appendix = "_OLD_0.1.0";
+    std::string target = Storage::PathGet_GameDataFile(0, appendix);
+    for (int copy = 2; Files::Exists(target); ++copy)
+        target = Storage::PathGet_GameDataFile(0, fmt::format("{}_{}", appendix, copy));
+    if (!Files::Move(file, target))
+        ReportError("The old game file could not be moved to: " + target);
+}
+
+} // namespace Brivo

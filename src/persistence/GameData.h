@@ -1,0 +1,81 @@
+#pragma once
+
+#include "charms/PowerupIdentifier.h"
+#include "framework/Prelude.h"
+#include "run/GameplayData.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Brivo {
+
+/// The saved game slot: what is remembered across runs, and the run in progress.
+class GameData {
+public:
+    /// An unread message at the terminal.
+    struct TerminalNotification {
+        TerminalNotification() = default;
+        TerminalNotification(PowerupIdentifier powerupIdentifier, std::string titleKey, std::string messageKey);
+
+        std::string GetTitle() const;
+        std::string GetMessage() const;
+        /// Undefined when the stored name is no charm's.
+        PowerupIdentifier GetPowerupIdentifier() const;
+        void Fields(Archive& field);
+
+        std::string powerupIdentifierAsString;
+        std::string titleKey;
+        std::string messageKey;
+    };
+
+    explicit GameData(int gameDataIndex) : myGameDataIndex(gameDataIndex) {}
+
+    static std::optional<GameData> inst;
+    /// The charm of the notification whose message is being expanded.
+    static inline PowerupIdentifier _terminalNotificationStringPowerup = PowerupIdentifier::undefined;
+
+    /// The first three runs.
+    static bool IsEarlyGameplay() { return inst->runsDone < 4; }
+    static bool IsPowerupSecret(PowerupIdentifier powerup);
+
+    bool GameplayDataIsEmpty() const { return !gameplayDataHasSession; }
+    /// Drops the run, without saving. Charms left in open drawers can turn into skeleton pieces for the next run.
+    void GameplayDataReset(bool transformSkeletonPieces);
+
+    /// The charms that are still locked.
+    std::vector<PowerupIdentifier> LockedPowerups_GetList() const;
+    void LockedPowerups_Unlock(PowerupIdentifier powerup);
+
+    void TerminalNotification_Set(TerminalNotification notification);
+    bool TerminalNotification_HasAny() const { return !terminalNotifications.empty(); }
+    /// The oldest one.
+    std::optional<TerminalNotification> TerminaNotification_GetFirst(bool remove);
+
+    void Saving_Prepare(bool saveGameplayData);
+    void Loading_Prepare();
+    void Fields(Archive& field);
+
+    int myGameDataIndex;
+    int dataOpenedTimes = 0;
+    std::string lastGameVersionThatSavedMe;
+    bool gameplayDataHasSession = false;
+    GameplayData gameplayData;
+    int runsDone = 0;
+    int deathsDone = 0;
+    bool tutorialQuestionEnabled = true;
+    std::vector<bool> drawersUnlocked = std::vector<bool>(kDrawerCount);
+    bool gotOutOnce = false;
+    bool demoVoucherUnlocked = false;
+    /// In the order of unlocking, after a first entry that stored files have always had.
+    std::vector<PowerupIdentifier> unlockedPowerups{PowerupIdentifier::undefined};
+    bool hasEverUnlockedAPowerup = false;
+    std::vector<TerminalNotification> terminalNotifications;
+
+private:
+    static constexpr int kDrawerCount = 4;
+
+    std::string _unlockedPowerupsString;
+};
+
+} // namespace Brivo

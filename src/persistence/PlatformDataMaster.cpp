@@ -1,0 +1,107 @@
+#include "persistence/PlatformDataMaster.h"
+
+#include "debug/ConsolePrompt.h"
+#include "engine/system/Application.h"
+#include "engine/system/Files.h"
+#include "framework/PlatformMaster.h"
+#include "framework/Singleton.h"
+#include "persistence/OperationQueue.h"
+#include "persistence/StorageBackends.h"
+
+namespace Brivo {
+namespace {
+
+OperationQueue bookedSaveOperations, bookedLoadOperations, bookedDeleteOperations;
+
+template <class Result>
+Task<Result> OnComputersOnly(Task<Result> withFiles, const char* refusal) {
+    if (PlatformMaster::PlatformIsComputer())
+        co_return co_await withFiles;
+    const std::string text = refusal + EnumToString(PlatformMaster::PlatformKindGet());
+    ConsolePrompt::LogError(text);
+    Log::Error(text);
+    co_return Result();
+}
+
+std::string Encipher(std::string_view text, std::string_view password, const char* noText, const char* noPassword) {
+    if (text.empty() || password.empty()) {
+        Log::Warning(text.empty() ? noText : noPassword);
+        return "";
+    }
+    const std::u32string letters = Utf8::Decode(password);
+    std::u32string characters = Utf8::Decode(text);
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const size_t j = i % letters.size();
+        characters[i] ^= letters[j] ^ letters[(j + letters[j]) % letters.size()];
+    }
+    return Utf8::Encode(characters);
+}
+
+} // namespace
+
+void PlatformDataMaster::Awake() {
+    ClaimInstance(instance, this);
+}
+
+std::string PlatformDataMaster::ExecutablePath() {
+    return Application::PersistentDataPath();
+}
+
+Task<bool> PlatformDataMaster::Save(std::string path, std::string data) {
+    return bookedSaveOperations.Run(OnComputersOnly(StorageBackends::_Save_Desktop(std::move(path), std::move(data)),
+                                                    "Saving on this platform is not implemented yet. Platform: "));
+}
+
+Task<std::string> PlatformDataMaster::Load(std::string path) {
+    return bookedLoadOperations.Run(OnComputersOnly(StorageBackends::_Load_Desktop(std::move(path)),
+                                                    "Loading on this platform is not implemented yet. Platform: "));
+}
+
+Task<bool> PlatformDataMaster::Delete(std::string path) {
+    return bookedDeleteOperations.Run(OnComputersOnly(StorageBackends::_Delete_Desktop(std::move(path)),
+                                                      "Deleting on this platform is not implemented yet. Platform: "));
+}
+
+void PlatformDataMaster::SetAside(const std::string& path, std::string_view why) {
+    if (!Files::Exists(path))
+        return;
+    const std::optional<std::string> kept = Files::SetAside(path);
+    const std::string text = kept ? fmt::format("A saved file could not be loaded ({}). It was kept as: {}", why, *kept)
+                                  : fmt::format("A saved file could not be loaded ({}) nor renamed: {}", why, path);
+    ConsolePrompt::LogError(text);
+    Log::Error(text);
+}
+
+bool PlatformDataMaster::IsSaving() {
+    return bookedSaveOperations.IsBusy();
+}
+
+bool PlatformDataMaster::IsLoading() {
+    return bookedLoadOperations.IsBusy();
+}
+
+bool PlatformDataMaster::IsDeleting() {
+    return bookedDeleteOperations.IsBusy();
+}
+
+bool PlatformDataMaster::EndGameDataIsDoneCheck() {
+    if (IsSaving())
+        Log::Warning(
+            "EndGameCheck: There is a saving operation going on but we are closing the game! Data might not be saved.");
+    if (IsDeleting())
+        Log::Warning(
+            "EndGameCheck: There is a deleting operation going on but we are closing the game! Data might not be deleted.");
+    return IsSaving() || IsDeleting();
+}
+
+std::string PlatformDataMaster::Encrypt(std::string_view data, std::string_view password) {
+    return Encipher(data, password, "Encrypting empty data. Returning empty string.",
+                    "Encrypting with empty password. Returning empty string.");
+}
+
+std::string PlatformDataMaster::Decrypt(std::string_view cryptedData, std::string_view password) {
+    return Encipher(cryptedData, password, "Decrypting empty data. Returning empty string.",
+                    "Decrypting with empty password. Returning empty string.");
+}
+
+} // namespace Brivo

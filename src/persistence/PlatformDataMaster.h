@@ -1,0 +1,151 @@
+#pragma once
+
+#include "engine/core/Record.h"
+#include "engine/core/StringUtil.h"
+#include "framework/Prelude.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Brivo {
+
+/// The storage under Data: where each record lives, its queued reading and writing, and the text forms it is kept in.
+class PlatformDataMaster : public Component {
+public:
+    static inline Ref<PlatformDataMaster> instance;
+
+    // The doubled slashes are part of the keys under which the key-value back-end stores.
+    static std::string ExecutablePath();
+    static std::string Mount() { return ExecutablePath(); }
+    static std::string CommonPath() { return Mount() + "/SaveData/"; }
+    static std::string VersionFolderPath() { return CommonPath() + "/_VD/"; }
+    static std::string SettingsFolderPath() { return CommonPath() + "/SettingsData/"; }
+    static std::string GameFolderPath() { return CommonPath() + "/GameData/"; }
+    static std::string AchievementsFolderPath() { return GameFolderPath() + "/_TD/"; }
+    static std::string PathGet_VersionFile() { return VersionFolderPath() + "VersionDataDemo.json"; }
+    static std::string PathGet_SettingsFile() { return SettingsFolderPath() + "SettingsDataDemo.json"; }
+    static std::string PathGet_AchievementsFile() { return AchievementsFolderPath() + "ADD.json"; }
+    /// Every slot is the same file.
+    static std::string PathGet_GameDataFile(int /*gameDataIndex*/, const std::string& extraAppendix = "") {
+        return GameFolderPath() + "GameDataDemo" + extraAppendix + ".json";
+    }
+
+    // Operations of one kind run one at a time, in the order asked. With files, each is done within its call.
+    static Task<bool> Save(std::string path, std::string data);
+    /// Empty when nothing is stored or it cannot be read.
+    static Task<std::string> Load(std::string path);
+    static Task<bool> Delete(std::string path);
+
+    static Task<bool> SaveVersionData(std::string data) { return Save(PathGet_VersionFile(), std::move(data)); }
+    static Task<std::string> LoadVersionData() { return Load(PathGet_VersionFile()); }
+    static Task<bool> DeleteVersionData() { return Delete(PathGet_VersionFile()); }
+    static Task<bool> SaveSettingsData(std::string data) { return Save(PathGet_SettingsFile(), std::move(data)); }
+    static Task<std::string> LoadSettingsData() { return Load(PathGet_SettingsFile()); }
+    static Task<bool> DeleteSettingsData() { return Delete(PathGet_SettingsFile()); }
+    static Task<bool> SaveAchievementsData(std::string data) {
+        return Save(PathGet_AchievementsFile(), std::move(data));
+    }
+    static Task<std::string> LoadAchievementsData() { return Load(PathGet_AchievementsFile()); }
+    static Task<bool> DeleteAchievementsData() { return Delete(PathGet_AchievementsFile()); }
+    static Task<bool> SaveGameData(std::string data, int slot) {
+        return Save(PathGet_GameDataFile(slot), std::move(data));
+    }
+    static Task<std::string> LoadGameData(int slot) { return Load(PathGet_GameDataFile(slot)); }
+    static Task<bool> DeleteGameData(int slot) { return Delete(PathGet_GameDataFile(slot)); }
+
+    /// Renames a file that is of no use, if there is one, so that no save overwrites it, and tells the player.
+    static void SetAside(const std::string& path, std::string_view why);
+
+    static bool IsSaving();
+    static bool IsLoading();
+    static bool IsDeleting();
+    static bool IsSavingOrLoadingOrDeleting() { return IsSaving() || IsLoading() || IsDeleting(); }
+    /// At quitting: warns, and answers true, when a save or delete is still queued.
+    static bool EndGameDataIsDoneCheck();
+
+    template <Record R>
+    static std::string ToJson(R& record) {
+        return RecordToJson(record);
+    }
+    /// `blank` with the text's fields filled in; nothing for an empty text. Throws JsonError.
+    template <Record R>
+    static std::optional<R> FromJson(std::string_view json, R blank = R()) {
+        if (json.empty())
+            return std::nullopt;
+        RecordFromJson(json, blank);
+        return blank;
+    }
+
+    template <NamedEnum T>
+    static std::string EnumEntryToString(T enumEntry) {
+        return EnumToString(enumEntry);
+    }
+    /// Reads a member's exact name or its number.
+    template <NamedEnum T>
+    static T EnumEntryFromString(std::string_view enumEntryString, T defaultValue) {
+        return Parse<T>(enumEntryString).value_or(defaultValue);
+    }
+
+    template <class List>
+    static std::string EnumListToString(const List& enumList, char separator);
+    /// Pieces that are no member are skipped with a warning.
+    template <NamedEnum T>
+    static std::vector<T> EnumListFromString(std::string_view enumListString, char separator);
+    template <NamedEnum T>
+    static void EnumListFromString(std::string_view enumListString, std::vector<T>& targetEnumList,
+                                   bool affectListOnlyIfDataAvailable, char separator) {
+        if (!enumListString.empty() || !affectListOnlyIfDataAvailable)
+            targetEnumList = EnumListFromString<T>(enumListString, separator);
+    }
+
+    /// The achievements file's cipher. It only keeps the curious out, and is its own inverse.
+    static std::string Encrypt(std::string_view data, std::string_view password);
+    static std::string Decrypt(std::string_view cryptedData, std::string_view password);
+
+protected:
+    void Awake() override;
+
+private:
+    template <NamedEnum T>
+    static std::optional<T> Parse(std::string_view text);
+};
+
+template <NamedEnum T>
+std::optional<T> PlatformDataMaster::Parse(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        return EnumFromName<T>(text);
+    // A number that is no member would index outside some table.
+    return IsMember(static_cast<T>(number)) ? std::optional(static_cast<T>(number)) : std::nullopt;
+}
+
+template <class List>
+std::string PlatformDataMaster::EnumListToString(const List& enumList, char separator) {
+    std::string text;
+    for (const auto entry : enumList) {
+        if (!text.empty())
+            text += separator;
+        text += EnumToString(entry);
+    }
+    return text;
+}
+
+template <NamedEnum T>
+std::vector<T> PlatformDataMaster::EnumListFromString(std::string_view enumListString, char separator) {
+    std::vector<T> list;
+    if (enumListString.empty())
+        return list;
+    for (const std::string& piece : Split(enumListString, separator)) {
+        if (const std::optional<T> entry = Parse<T>(piece))
+            list.push_back(*entry);
+        else
+            Log::Warning("PlatformDataMaster.EnumListFromString(): Failed parsing of string to enum. String: {}",
+                         piece);
+    }
+    return list;
+}
+
+} // namespace Brivo

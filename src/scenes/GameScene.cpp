@@ -1,0 +1,15 @@
+#include "scenes/GameScene.h"
+
+void BuildGameScene([[maybe_unused]] Stage& stage) {
+    // The room and its fixtures.
+
+    // The slot machine.
+
+    // Charms, store and terminal.
+
+    // The phones.
+
+    // The interface.
+
+    // The run.
+}

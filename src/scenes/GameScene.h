@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scenes/Stage.h"
+
+/// Assembles the room, corner by corner.
+void BuildGameScene(Stage& stage);
+
+// The steps, each in a file of its own.
+
+// The room and its fixtures.
+
+// The slot machine.
+
+// Charms, store and terminal.
+
+// The phones.
+
+// The interface.
+
+// The run.
