@@ -35,7 +35,10 @@ vec3 Lighting(vec3 normal) {
         float facing = max(dot(normal, toLight) * inversesqrt(squareDistance) * 0.8 + 0.2, 0.0);
         sum += lightColors[i].rgb * (reach * reach * facing);
     }
-    return sum;
+    // Light levels off toward 1, so that only what glows by itself is bright enough to bloom.
+    float peak = max(sum.r, max(sum.g, sum.b));
+    peak *= peak;
+    return sum * sqrt(inversesqrt(1.0 + peak * peak));
 }
 #endif
 

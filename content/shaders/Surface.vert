@@ -23,8 +23,11 @@ invariant gl_Position;
 void main() {
     gl_Position = modelViewProjection * vec4(position, 1.0);
     fog = gl_Position.w * fogRamp.x + fogRamp.y;
-#ifdef FLAT
+#if defined(FLAT)
     tint = _Color;
+#elif defined(GILDED)
+    float brightness = dot(color.rgb, vec3(0.35, 0.5, 0.15));
+    tint = vec4(_Color.rgb * (0.45 + 0.9 * brightness) + max(brightness - 0.7, 0.0), _Color.a);
 #else
     tint = _Color * color;
 #endif

@@ -21,6 +21,7 @@ enum class BlendMode { Opaque, Alpha, Additive };
 ///             the lights, plus "_Emission" (times "_EmissionMap" when set). Alpha below "_Cutoff" is cut away.
 /// "Unlit"     the same without lights.
 /// "Flat"      "_Color" alone: a silhouette.
+/// "Gilded"    Unlit, with "_Color" in place of the surface's own colours but keeping their light and shade.
 /// "Sheen"     Lit, dyed toward "_SheenColor" by that colour's alpha, with a gleam sweeping over it.
 /// "Dissolve"  Lit, eaten away as "_DistructionValue01" goes from 0 to 1, with edges of "_EdgeColor".
 ///

@@ -1,6 +1,7 @@
 #include "engine/render/Model.h"
 
 #include "engine/core/Content.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelFile.h"
@@ -34,6 +35,12 @@ void Instantiate(const ModelFile::Node& node, GameObject* parent) {
     }
     if (!node.numbers.empty())
         object->Add<NodeProperties>()->numbers = node.numbers;
+    if (node.lightColor) {
+        auto* light = object->Add<Light>();
+        light->color = *node.lightColor;
+        light->intensity = NodeNumber(object, "intensity", light->intensity);
+        light->range = NodeNumber(object, "range", light->range);
+    }
     for (const ModelFile::Node& child : node.children)
         Instantiate(child, object);
 }

@@ -12,10 +12,11 @@
 
 namespace engine {
 
-/// Makes the objects of a model such as "room/Atm": a root named "Atm" with the file's nodes below it, each mesh node
-/// with a MeshRenderer. Copies share meshes and materials. Base colours are multiplied into the vertex colours, so
-/// every "_Color" starts white. A missing or damaged file throws ContentError. GameObject::Clone copies
-/// mesh renderers, node properties and animators, the last without their events.
+/// Makes the objects of a model such as "room/Door": a root named "Door" with the file's nodes below it, each mesh node
+/// with a MeshRenderer and each `Light_` node with a Light. Copies share meshes and materials. Base colours are
+/// multiplied into the vertex colours, so every "_Color" starts white. A missing or damaged file throws ContentError.
+///
+/// GameObject::Clone copies mesh renderers, node properties and animators, the last without their events.
 GameObject* LoadModel(std::string_view model, GameObject* parent = nullptr);
 bool ModelExists(std::string_view model);
 /// The animations of a model's file.

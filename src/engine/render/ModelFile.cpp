@@ -38,6 +38,11 @@ Color ToSrgb(Vec4 linear) {
     return {color.r, color.g, color.b, color.a};
 }
 
+Color ParseHexColor(const std::string& text) {
+    Require(text.size() == 7 && text.front() == '#', "a light's colour is not of the form #rrggbb");
+    return Color::Hex(static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16)));
+}
+
 template <class T>
 float ReadNumber(const unsigned char* bytes, bool normalized) {
     T value;
@@ -187,6 +192,8 @@ private:
         node.scale = ToVector(source.scale, Vec4(1));
         for (const std::string& key : source.extras.Keys())
             node.numbers[key] = NumbersIn(source.extras.Get(key));
+        if (node.name.starts_with("Light_") && source.extras.Has("color"))
+            node.lightColor = ParseHexColor(source.extras.Get("color").Get<std::string>());
         if (source.mesh >= 0)
             ConvertMesh(gltf.meshes.at(source.mesh), node);
         for (const int child : source.children)

@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct ModelFile {
         MeshPtr mesh;
         std::vector<MaterialPtr> materials;
         std::map<std::string, std::vector<float>, std::less<>> numbers;
+        /// A point light: the node has a "range", an "intensity" and a "color" such as "#ffd9a0".
+        std::optional<Color> lightColor;
         std::vector<Node> children;
     };
 

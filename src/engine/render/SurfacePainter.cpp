@@ -28,7 +28,7 @@ float Strength(const Light& light, const Bounds& bounds) {
 }
 
 bool TakesLight(const Material& material) {
-    return material.shader != "Unlit" && material.shader != "Flat";
+    return material.shader != "Unlit" && material.shader != "Flat" && material.shader != "Gilded";
 }
 
 std::string DefinesFor(const Material& material, std::size_t lights) {
@@ -36,6 +36,7 @@ std::string DefinesFor(const Material& material, std::size_t lights) {
     const TexturePtr emissionMap = material.GetTexture("_EmissionMap");
     const std::pair<bool, std::string_view> features[] = {
         {material.shader == "Flat", "FLAT"},
+        {material.shader == "Gilded", "GILDED"},
         {material.shader == "Sheen", "SHEEN"},
         {material.shader == "Dissolve", "DISSOLVE"},
         {mainTexture != nullptr, "TEXTURED"},
