@@ -48,13 +48,13 @@ uniform float time;
 
 vec3 Dye(vec3 albedo) {
     float brightness = dot(albedo, vec3(0.35, 0.5, 0.15));
-    return mix(albedo, _SheenColor.rgb * (0.4 + 0.8 * brightness), _SheenColor.a);
+    return mix(albedo, _SheenColor.rgb * (0.2 + 0.9 * brightness), _SheenColor.a);
 }
 
 vec3 Gleam(vec3 normal) {
     float sweep = fract((gl_FragCoord.x + gl_FragCoord.y) / 260.0 + normal.y * 0.12 + normal.x * 0.08 - time * 0.6);
     float band = max(1.0 - abs(sweep - 0.5) * 9.0, 0.0);
-    return _SheenColor.rgb * 0.18 + mix(_SheenColor.rgb, vec3(1.0), 0.5) * band * 0.6;
+    return _SheenColor.rgb * 0.1 + mix(_SheenColor.rgb, vec3(1.0), 0.5) * band * 0.45;
 }
 #endif
 

@@ -27,7 +27,7 @@ void main() {
     tint = _Color;
 #elif defined(GILDED)
     float brightness = dot(color.rgb, vec3(0.35, 0.5, 0.15));
-    tint = vec4(_Color.rgb * (0.45 + 0.9 * brightness) + max(brightness - 0.7, 0.0), _Color.a);
+    tint = vec4(_Color.rgb * (0.4 + 0.75 * brightness) + max(brightness - 0.75, 0.0), _Color.a);
 #else
     tint = _Color * color;
 #endif

@@ -96,6 +96,7 @@ private:
     bool shakePausable = true;
     float chromaticAberrationIntensity = 0;
     float chromaticAberrationIntensityDecaySpeed = 8;
+    float bloomAtRest = 0;
     float bloomIntensity = 0;
     float bloomIntensityDecaySpeed = 8;
     std::vector<FovEntry> fovExtraEntries;

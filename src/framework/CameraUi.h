@@ -28,6 +28,9 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    void ReportWrongLayers() const;
 };
 
 } // namespace Brivo

@@ -62,6 +62,7 @@ protected:
     void Update() override;
 
 private:
+    int FrameCount() const;
     void Redraw();
     void WrapFrameIndex();
     bool Show(const SpritePtr& frame);

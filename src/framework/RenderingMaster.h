@@ -49,7 +49,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void _RenderingRefresh(bool applyScreenRes);

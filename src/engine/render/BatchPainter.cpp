@@ -49,9 +49,11 @@ private:
     std::size_t capacity = 0;
 };
 
-std::string_view DefinesFor(const BatchStyle& style) {
+std::string_view DefinesFor(const BatchStyle& style, bool evenTexels) {
     if (!style.texture)
         return {};
+    if (evenTexels)
+        return "#define EVEN_TEXELS\n";
     return style.palette ? "#define PALETTE\n" : "#define TEXTURED\n";
 }
 
@@ -94,18 +96,33 @@ void BatchPainter::Upload() const {
     gl::DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
+bool BatchPainter::HasUnevenTexels(const Batch::Run& run) const {
+    if (view.camera || run.style.texture->filterMode != FilterMode::Point)
+        return false;
+    const Batch::Vertex* corners = &batch.vertices[4 * static_cast<std::size_t>(run.firstQuad)];
+    const Vec2 size(run.style.texture->Width(), run.style.texture->Height());
+    const float zoom =
+        glm::distance(corners[0].position, corners[2].position) / glm::length((corners[2].uv - corners[0].uv) * size);
+    return std::abs(zoom - std::round(zoom)) > 0.001f;
+}
+
 void BatchPainter::Paint(const Batch::Run& run, Vec2 fogRamp) const {
     const BatchStyle& style = run.style;
     const bool premultiplied = !style.additive && dynamic_cast<RenderTexture*>(style.texture);
     const bool covers =
         run.solid && fogRamp == Vec2(0) && !style.palette && (!style.texture || style.texture->IsOpaque());
 
-    Shader& shader = Shader::Use("Batch", "Batch", DefinesFor(style));
+    const bool evenTexels = premultiplied && HasUnevenTexels(run);
+
+    Shader& shader = Shader::Use("Batch", "Batch", DefinesFor(style, evenTexels));
     shader.Set("viewProjection", view.viewProjection);
     shader.Set("fogRamp", fogRamp);
     shader.Set("premultiplied", premultiplied ? 1.0f : 0.0f);
-    if (style.texture)
-        shader.Set("picture", *style.texture);
+    if (style.texture) {
+        const int unit = shader.Set("picture", *style.texture);
+        if (evenTexels)
+            gl::SetSampling(unit, FilterMode::Bilinear, WrapMode::Clamp);
+    }
     if (style.palette) {
         shader.Set("palette", *style.palette);
         shader.Set("paletteIndex", static_cast<float>(style.paletteIndex));

@@ -22,6 +22,8 @@ public:
 
 private:
     void Upload() const;
+    /// Whether a point-filtered picture is put on the screen at a size that would make some texels wider than others.
+    bool HasUnevenTexels(const Batch::Run& run) const;
     void Paint(const Batch::Run& run, Vec2 fogRamp) const;
 
     DrawView view;
