@@ -23,6 +23,12 @@ bool IsBlank(const TextLayout::Shape& shape) {
     return shape.letter.code == U' ' || shape.letter.code == U'\n';
 }
 
+/// Sprites and Korean syllables break like Latin letters: an icon stays with its amount, and a Korean word stays whole.
+char32_t BreaksLike(char32_t code) {
+    const bool isHangul = code >= U'가' && code <= U'힣';
+    return isHangul || code == Letter::kSpriteCode ? U'A' : code;
+}
+
 TextLayout::Shape ShapeOf(Letter letter, const Font& font) {
     TextLayout::Shape shape{.letter = std::move(letter)};
     if (shape.letter.code == Letter::kSpriteCode) {
@@ -59,10 +65,9 @@ void TextLayout::FindBreaks() {
         return;
     [[maybe_unused]] static const bool initialized = (init_linebreak(), true);
 
-    // A sprite counts as a Latin letter, which keeps a coin icon on the line of its amount.
     std::vector<utf32_t> codes;
     for (const Shape& shape : shapes)
-        codes.push_back(shape.letter.code == Letter::kSpriteCode ? U'A' : shape.letter.code);
+        codes.push_back(BreaksLike(shape.letter.code));
     std::vector<char> breaks(codes.size());
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
     for (size_t i = 0; i < shapes.size(); ++i)

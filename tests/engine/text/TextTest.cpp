@@ -33,6 +33,7 @@ Text* MakeLabel(Vec2 size, std::string text) {
 TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
     EXPECT_THAT(Lines("pay the debt\nnow", 56), ElementsAre("pay the ", "debt\n", "now"));
     EXPECT_THAT(Lines("还清债务。好", 64), ElementsAre("还清债", "务。好")) << "no line starts with a full stop";
+    EXPECT_THAT(Lines("빚을 갚아라", 72), ElementsAre("빚을 ", "갚아라"));
     EXPECT_THAT(Lines("abcdefg", 24), ElementsAre("abc", "def", "g"));
     EXPECT_THAT(Lines("ab", 1), ElementsAre("a", "b"));
     EXPECT_THAT(Lines("a 75<sprite name=\"CoinSymbolOrange64\">", 40), ElementsAre("a ", "75\uFFFC"));
