@@ -4,6 +4,7 @@
 #include "engine/devices/Devices.h"
 #include "engine/text/Text.h"
 #include "framework/Master.h"
+#include "framework/Singleton.h"
 
 bool ConsolePrompt::Command::TryExecute() const {
     if (action)
@@ -83,18 +84,18 @@ void ConsolePrompt::Mirror(engine::Log::Severity severity, std::string_view mess
     using enum engine::Log::Severity;
     if (!instance || !instance->interceptDebugLog)
         return;
-    const std::string_view kind = severity == Error ? MESSAGE_ERROR : severity == Warning ? MESSAGE_WARNING : MESSAGE_LOG;
+    const std::string_view kind = severity == Error     ? MESSAGE_ERROR
+                                  : severity == Warning ? MESSAGE_WARNING
+                                                        : MESSAGE_LOG;
     const std::string_view kept = Utf8::Substring(message, 0, LOG_INTERCEPTION_MAX_CHARACTERS - Utf8::Length(kind));
     Append("", kind, fmt::format("{}{}\n", kept, kept.size() < message.size() ? "..." : ""));
 }
 
 void ConsolePrompt::Awake() {
-    if (instance) {
-        gameObject->Destroy();
+    if (!ClaimInstance(instance, this)) {
         SetEnabled(false);
         return;
     }
-    instance = this;
     CommandsInit();
     consoleHolder->SetActive(false);
     fpsText->gameObject->SetActive(Master::IsDebugBuild());

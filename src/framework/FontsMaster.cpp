@@ -1,5 +1,7 @@
 #include "framework/FontsMaster.h"
 
+#include "framework/Singleton.h"
+
 namespace Brivo {
 namespace {
 
@@ -39,10 +41,7 @@ const FontMaterial* FontsMaster::GetFontMaterialDyslexicFromNormal(const FontMat
 }
 
 void FontsMaster::Awake() {
-    if (instance)
-        gameObject->Destroy();
-    else
-        instance = this;
+    ClaimInstance(instance, this);
 }
 
 void FontsMaster::Start() {

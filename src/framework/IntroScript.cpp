@@ -54,7 +54,7 @@ void IntroScript::HideEverything() {
 }
 
 Routine IntroScript::IntroRoutine() {
-    Translation::LanguageSet(Language::ChineseSimplified);
+    Translation::LanguageSet(Translation::Language::ChineseSimplified);
     PromptsUpdate(nullptr);
     Controls::onPromptsUpdateRequest.Add(this, &IntroScript::PromptsUpdate);
     HideEverything();
@@ -62,7 +62,7 @@ Routine IntroScript::IntroRoutine() {
 
     // The settings may have finished loading in the meantime, and brought another language with them.
     if (!Data::settings().initialLanguageSelectionPerfromed)
-        Translation::LanguageSet(Language::ChineseSimplified);
+        Translation::LanguageSet(Translation::Language::ChineseSimplified);
 
     if (Data::settingsResetFlag)
         co_await PopUpShowTranslated("INTRO_POPUP_SETTINGS_CHANGED_TITLE", "INTRO_POPUP_SETTINGS_CHANGED_DESCR");

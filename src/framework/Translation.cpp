@@ -10,7 +10,7 @@ namespace {
 /// Moves through the offered languages. From one that is not offered it goes to the first, or backward to the last.
 void LanguageStep(int step, std::string_view caller) {
     const auto& languages = Translation::LanguagesInOrder();
-    const Language current = Data::settings().language;
+    const Translation::Language current = Data::settings().language;
     const auto found = std::ranges::find(languages, current);
     if (found == languages.end()) {
         Log::Error("Translation.{}(): cannot change language. Current language: {}", caller, current);
@@ -61,12 +61,13 @@ void Translation::LanguageSetPrevious() {
     LanguageStep(-1, "LanguageSetPrevious");
 }
 
-const std::vector<Language>& Translation::LanguagesInOrder() {
-    using enum Brivo::Language;
+const std::vector<Translation::Language>& Translation::LanguagesInOrder() {
+    using enum Language;
     static const std::vector<Language> _languagesInOrder =
         Master::instance && Master::instance->ENGLISH_ONLY_BUILD
             ? std::vector{English}
-            : std::vector{English, ChineseSimplified, PortugueseBrazil, Japanese, Spanish, Korean, French, German, Russian, Italian};
+            : std::vector{English, ChineseSimplified, PortugueseBrazil, Japanese, Spanish, Korean, French,
+                          German,  Russian,           Italian};
     return _languagesInOrder;
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/GameScene.h"
 
+#include "scenes/TouchPanel.h"
+
 void BuildGameScene([[maybe_unused]] Stage& stage) {
     // The room and its fixtures.
 
@@ -10,6 +12,7 @@ void BuildGameScene([[maybe_unused]] Stage& stage) {
     // The phones.
 
     // The interface.
+    BuildTouchPanel(stage.cameras.global);
 
     // The run.
 }

@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "framework/BuildSettings.h"
+#include "framework/CameraUi.h"
 #include "framework/Master.h"
 #include "framework/PlatformMaster.h"
 #include "framework/Pool.h"
@@ -9,6 +10,8 @@
 #include "persistence/PlatformDataMaster.h"
 #include "persistence/TwitchMaster.h"
 #include "scenes/GameScene.h"
+#include "scenes/IntroScene.h"
+#include "scenes/TextServices.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ void BuildLastingObjects() {
     BuildPictureServices(root);
     // Input.
 
-    // Console and fonts.
+    BuildTextServices(root);
 
     // Host bridge.
 }
@@ -59,7 +62,7 @@ void LoadingScene() {
 }
 
 void IntroScene() {
-    [[maybe_unused]] Stage stage = BuildStage(false);
+    BuildIntro(BuildStage(false).cameras.ui->gameObject->Get<Camera>());
 }
 
 void GameScene() {
