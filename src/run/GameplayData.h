@@ -488,6 +488,7 @@ private:
 
     static int RoundsBetween(int R::*from, int R::*to);
 
+    void EnsureLists();
     // Each makes its list complete and puts every record at the index of its kind.
     static void _EnsureSymbolsArray(GameplayData& run);
     static void _EnsurePatternsArray(GameplayData& run);

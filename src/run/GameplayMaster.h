@@ -8,7 +8,6 @@
 namespace engine {
 class SpriteRenderer;
 }
-class DiegeticMenuElement;
 
 /// Leads a run from the title through its rounds to a death or to the door. The `FCall_` operations are what the
 /// room's menu elements are bound to; they need a game master, while the queries answer a neutral value without one.
@@ -117,12 +116,12 @@ public:
 private:
     static constexpr float interestsAndTicketsTimerDelay = 0.5f;
     static constexpr float delayReset = 0.5f;
+    static constexpr std::string_view kDeathAmbience = "SoundDeathApproachingAmbience";
 
     void Awake() override;
     void Start() override;
     void Update() override;
-    /// Last, because start-up initialises everything else in the room.
-    int ExecutionOrder() const override { return 1000; }
+    int ExecutionOrder() const override;
 
     void BeginRun();
     void CountPlayTime();
@@ -130,16 +129,18 @@ private:
     void WatchGamepads();
     void EnterPhase(GamePhase phase, std::string_view extraInfos) const;
 
+    /// Once the reward box is due, nothing else can be used. Answers whether that is so.
+    static bool ExplainIfRunIsWon();
     static bool RemindBeforeBetting();
     static void OpenBetMenu();
-    static void PlaceBet(int spins, const BigInt& cost, bool isSmall);
+    static void PlaceBet(int spins, const BigInt& cost);
     static void _GotoGambling_Max();
     static void _GotoGambling_Mid();
     static void _GotoGambling_Free();
     static void _GotoGambling();
     static void _CancelSlotMachine();
-    void PullLever();
-    static void OnADDepositTryOver(std::string_view str);
+    static void OnADDepositTryOver(const std::string& str);
+    /// False when it is refused.
     static bool Deposit();
 
     void IntroPhaseBehaviour();
@@ -155,12 +156,14 @@ private:
     void PreparationPhaseBehaviour();
     void UnlockableCountinuousChecks_Update();
     void StartCountdown();
+    /// False once it has run out.
     bool RunCountdown();
     void CallOffCountdown();
     void _DeathCountdownReset(bool stopAmbience);
 
     void DeathPhaseBehaviour();
     void GoToDeathStep(DeathStep step, float wait = 0);
+    void HitTheBottom();
     void RestartAfterDeath();
     void EndingWithoutDeathPhaseBehaviour();
     void GoToEndingStep(EndingWithoutDeath_Phase step, float wait = 0);
@@ -185,7 +188,6 @@ private:
 
     BigInt _slotAnimationCoins_AnimationOnly;
     bool dialogueJustInterruptedTurnOn = false;
-    Ref<DiegeticMenuElement> leverButton;
     Ref<GameObject> door;
 
     IntroCutscenePhase introCutscenePhase = IntroCutscenePhase::introDialogue;

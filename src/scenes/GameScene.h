@@ -18,3 +18,4 @@ void BuildGameScene(Stage& stage);
 // The interface.
 
 // The run.
+void BuildRun(Stage& stage);
