@@ -2,6 +2,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "framework/CameraUi.h"
 #include "run/GameplayMaster.h"
 #include "run/TutorialScript.h"
 #include "scenes/GameScene.h"
