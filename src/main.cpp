@@ -4,6 +4,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Host.h"
 #include "engine/system/WebRequest.h"
+#include "mobile/SendToAndroid.h"
 #include "scenes/GameScenes.h"
 
 #include <chrono>

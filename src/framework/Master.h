@@ -9,6 +9,7 @@ namespace Brivo {
 namespace RunsAt {
 inline constexpr int master = -200;
 inline constexpr int input = -100;
+inline constexpr int cursor = -90;
 inline constexpr int gameMaster = 100;
 } // namespace RunsAt
 

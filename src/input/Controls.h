@@ -187,7 +187,9 @@ public:
     static float JoystickAxis_ValueGet(PlayerArg player, JoystickElement element);
     static float JoystickAxis_ValuePreviousGet(PlayerArg player, JoystickElement element);
 
-    /// Of two axes pushed firmly, picks the one pushed further.
+    static constexpr float AXIS_REMAP_DEADZONE = 0.8f;
+
+    /// Of two axes that together are pushed beyond that dead zone, picks the one pushed further.
     static bool PickStickAxis_Joystick(PlayerArg player, JoystickElement xElement, JoystickElement yElement,
                                        JoystickElement& pickedElement);
     static bool PickStickAxis_Mouse(PlayerArg player, MouseElement xElement, MouseElement yElement,
@@ -257,7 +259,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    int ExecutionOrder() const override { return -900; }
+    int ExecutionOrder() const override;
 
 private:
     static constexpr float VIBRATION_DECAY_SPEED_DEFAULT = 4;

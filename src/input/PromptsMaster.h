@@ -5,8 +5,6 @@
 #include "framework/Prelude.h"
 #include "input/InputAction.h"
 
-#include <map>
-
 namespace engine {
 class Text;
 }
@@ -21,18 +19,18 @@ public:
 
     static const std::string& GetSpriteName_Keyboard(KeyboardElement element);
     static const std::string& GetSpriteName_Mouse(MouseElement element);
-    static const std::string& GetSpriteName_Joystick(JoystickElement element,
-                                                     PlatformKind platform = PlatformMaster::PlatformKindGet());
+    static const std::string& GetSpriteName_Joystick(JoystickElement element);
+    static const std::string& GetSpriteName_Joystick(JoystickElement element, PlatformKind platform);
 
     static SpritePtr GetSprite_Keyboard(KeyboardElement element);
     static SpritePtr GetSprite_Mouse(MouseElement element);
-    static SpritePtr GetSprite_Joystick(JoystickElement element,
-                                        PlatformKind platform = PlatformMaster::PlatformKindGet());
+    static SpritePtr GetSprite_Joystick(JoystickElement element);
+    static SpritePtr GetSprite_Joystick(JoystickElement element, PlatformKind platform);
 
     static const std::string& GetSpriteString_Keyboard(KeyboardElement element);
     static const std::string& GetSpriteString_Mouse(MouseElement element);
-    static const std::string& GetSpriteString_Joystick(JoystickElement element,
-                                                       PlatformKind platform = PlatformMaster::PlatformKindGet());
+    static const std::string& GetSpriteString_Joystick(JoystickElement element);
+    static const std::string& GetSpriteString_Joystick(JoystickElement element, PlatformKind platform);
 
     /// Switches the developer's overlay that lists which actions are held.
     void DebugEnableSet(bool value, bool forceSet = false);

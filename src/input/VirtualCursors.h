@@ -3,8 +3,6 @@
 #include "framework/Prelude.h"
 #include "input/PlayerExt.h"
 
-#include <optional>
-
 namespace engine {
 class Image;
 }
@@ -94,7 +92,7 @@ protected:
     void Awake() override;
     void Update() override;
     /// Straight after the input layer, so that a tap is tested where it landed and not where the last one did.
-    int ExecutionOrder() const override { return -890; }
+    int ExecutionOrder() const override;
 
 private:
     struct Cursor {

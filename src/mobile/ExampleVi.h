@@ -47,6 +47,10 @@ public:
     void SendAdEvent() const;
     void ClearAdsDoneEvent() { OnPlayAdsDoneEvent.Clear(); }
 
+    /// The two region lookups. Each replaces its result only when it succeeds.
+    Routine GetIpInfo();
+    Routine GetIpInfo1();
+
     // Receivers that the host calls by name.
 
     /// The advert has finished: raises OnPlayAdsDoneEvent and forgets its handlers.
@@ -84,8 +88,6 @@ protected:
 private:
     void RegisterReceivers();
 
-    Routine GetIpInfo();
-    Routine GetIpInfo1();
     Routine GetIpInfoFallback();
     /// False for a reply that lacks the member that decides.
     bool ShowInfo(const IpInfo& info);

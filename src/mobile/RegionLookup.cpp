@@ -82,7 +82,7 @@ Routine ExampleVi::GetIpInfo() {
 Routine ExampleVi::GetIpInfo1() {
     const std::optional<std::string> reply = co_await Fetch(lookupAddresses.second);
     if (!reply || !ShowInfo1(Parse<IpInfo1>(*reply)))
-        StartRoutine(GetIpInfoFallback());
+        co_await GetIpInfoFallback();
 }
 
 Routine ExampleVi::GetIpInfoFallback() {

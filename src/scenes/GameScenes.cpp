@@ -7,11 +7,13 @@
 #include "framework/Pool.h"
 #include "framework/SceneMaster.h"
 #include "framework/TransitionScript.h"
+#include "mobile/ExampleVi.h"
 #include "persistence/PlatformDataMaster.h"
 #include "persistence/TwitchMaster.h"
 #include "scenes/GameScene.h"
 #include "scenes/IntroScene.h"
 #include "scenes/TextServices.h"
+#include "scenes/InputScene.h"
 
 namespace {
 
@@ -40,11 +42,11 @@ void BuildLastingObjects() {
     root->Add<Pool>();
     GameObject::Create("Twitch", root)->Add<TwitchMaster>();
     BuildPictureServices(root);
-    // Input.
+    BuildInput(root);
 
     BuildTextServices(root);
 
-    // Host bridge.
+    GameObject::Create("ExampleVi")->Add<ExampleVi>();
 }
 
 Stage BuildStage(bool isLoadingScene) {
@@ -76,8 +78,4 @@ Product Gravemint() {
     return {std::string(BuildSettings::applicationId),
             std::string(BuildSettings::version),
             {LoadingScene, IntroScene, GameScene}};
-}
-
-std::unique_ptr<Host> MakeDesktopHost() {
-    return std::make_unique<DesktopHost>(std::map<int, std::string>{{16, "CallAdsDoneEvent"}});
 }

@@ -4,8 +4,10 @@
 #include "engine/render/Graphics.h"
 #include "engine/system/Display.h"
 #include "engine/system/Files.h"
+#include "engine/system/Host.h"
 #include "engine/system/WebRequest.h"
 #include "framework/Level.h"
+#include "mobile/SendToAndroid.h"
 #include "persistence/Data.h"
 #include "scenes/GameScenes.h"
 

@@ -49,6 +49,7 @@ struct State {
     bool mouseTaken = false;
     Press click;
     Press tap;
+    bool pointerWasHeld = false;
 
     Ref<TouchStick> stick;
     Ref<TouchPad> pad;
@@ -86,6 +87,7 @@ void Land(const Finger& contact) {
 }
 
 void UpdatePointer() {
+    state.pointerWasHeld = PointerHeld();
     state.click = {};
     if (!state.mouseTaken)
         state.click.Include(Mouse::WentDown(MouseButton::Left), Mouse::IsHeld(MouseButton::Left));
@@ -191,6 +193,14 @@ bool PointerDown() {
 
 bool PointerHeld() {
     return state.click.held || state.tap.held;
+}
+
+bool PointerWasHeld() {
+    return state.pointerWasHeld;
+}
+
+bool PointerUp() {
+    return state.pointerWasHeld && !PointerHeld();
 }
 
 void Update() {

@@ -30,6 +30,9 @@ Vec2 PointerPosition();
 /// Whether its button went down in this frame. A finger presses a moment after it lands, once hovering has caught up.
 bool PointerDown();
 bool PointerHeld();
+/// Whether it was held in the frame before, and whether it was let go since.
+bool PointerWasHeld();
+bool PointerUp();
 
 /// Reads the devices and works the controls. Called by the frame loop.
 void Update();

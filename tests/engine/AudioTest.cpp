@@ -1,0 +1,117 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Speakers.h"
+#include "engine/scene/World.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+class AudioTest : public testing::Test {
+protected:
+    AudioTest() { source->clip = AudioClip::Find("SoundFan"); }
+    ~AudioTest() override { World::Clear(); }
+
+    void Connect() {
+        speakers = Speakers::OpenLoopback();
+        ASSERT_TRUE(speakers);
+        Audio::Attach(speakers.get());
+    }
+
+    /// The root mean square of the left and right channels over the next stretch of output.
+    Vec2 Listen(float seconds = 0.25f) {
+        Audio::Update(seconds);
+        const auto frames = speakers->Render(static_cast<int>(seconds * Speakers::kLoopbackRate));
+        Vec2 sum(0);
+        for (const Vec2& frame : frames)
+            sum += frame * frame;
+        return glm::sqrt(sum / static_cast<float>(frames.size()));
+    }
+
+    Vec2 ListenTo(Vec3 place) {
+        source->spatial = true;
+        source->minDistance = 0;
+        source->maxDistance = 20;
+        source->transform->SetPosition(place);
+        source->Play();
+        return Listen();
+    }
+
+    std::unique_ptr<Speakers> speakers;
+    Ref<AudioListener> listener = GameObject::Create("Ears")->Add<AudioListener>();
+    Ref<AudioSource> source = GameObject::Create("Sound")->Add<AudioSource>();
+};
+
+TEST_F(AudioTest, APlacedSoundFadesLinearlyToSilence) {
+    Connect();
+    const float near = ListenTo({0, 0, 5}).x;
+    EXPECT_GT(near, 1e-3f);
+    EXPECT_NEAR(ListenTo({0, 0, 15}).x / near, 0.25f / 0.75f, 0.02f);
+
+    listener->gameObject->Add<AudioReverbFilter>();
+    EXPECT_LT(ListenTo({0, 0, 25}).x, near / 100) << "its echo must not carry further than it does";
+}
+
+TEST_F(AudioTest, APlacedSoundPansAsTheListenerTurns) {
+    Connect();
+    source->spread = 180;
+    const Vec2 onTheRight = ListenTo({5, 0, 0});
+    EXPECT_GT(onTheRight.y, onTheRight.x * 1.5f);
+
+    listener->transform->SetEuler({0, 90, 0});
+    const Vec2 onTheLeft = ListenTo({0, 0, 5});
+    EXPECT_GT(onTheLeft.x, onTheLeft.y * 1.5f);
+
+    source->spatial = false;
+    source->transform->SetPosition({0, 0, 500});
+    source->Play();
+    const Vec2 flat = Listen();
+    EXPECT_GT(flat.x, 1e-3f);
+    EXPECT_NEAR(flat.x / flat.y, 1, 0.02f);
+}
+
+TEST_F(AudioTest, APauseIsSilentUnlessTheRoomEchoes) {
+    Connect();
+    source->loop = true;
+    const auto levelInPause = [this] {
+        source->UnPause();
+        EXPECT_GT(Listen().x, 1e-3f);
+        source->Pause();
+        Listen(0.05f);
+        return Listen().x;
+    };
+    source->Play();
+    EXPECT_LT(levelInPause(), 1e-5f);
+    listener->gameObject->Add<AudioReverbFilter>();
+    EXPECT_GT(levelInPause(), 1e-4f);
+}
+
+TEST_F(AudioTest, WithoutSpeakersASoundStillLastsItsLength) {
+    const float length = source->clip->length;
+    EXPECT_NEAR(length, static_cast<float>(source->clip->Decode().size()) / source->clip->sampleRate, 1e-3f);
+
+    source->pitch = 2;
+    source->Play();
+    Audio::Update(length); // The time before it began.
+    Audio::Update(length * 0.4f);
+    source->Pause();
+    Audio::Update(length);
+    EXPECT_FALSE(source->IsPlaying());
+    source->UnPause();
+    Audio::Update(length * 0.09f);
+    EXPECT_TRUE(source->IsPlaying());
+    Audio::Update(length * 0.02f);
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->loop = true;
+    source->Play();
+    for (int frame = 0; frame < 5; ++frame)
+        Audio::Update(length);
+    EXPECT_TRUE(source->IsPlaying());
+    source->gameObject->SetActive(false);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(AudioClip::Find("NoSuchSound"), nullptr);
+}
+
+} // namespace
+} // namespace engine
