@@ -37,10 +37,11 @@ void Attach(GLuint program, GLenum stage, const std::string& file, std::string_v
 } // namespace
 
 Shader& Shader::Use(std::string_view vertex, std::string_view fragment, std::string_view defines) {
-    static std::map<std::tuple<std::string, std::string, std::string>, Shader, std::less<>> shaders;
-    auto found = shaders.find(std::tuple(vertex, fragment, defines));
+    static std::map<std::string, Shader> shaders;
+    const std::string key = fmt::format("{} {} {}", vertex, fragment, defines);
+    auto found = shaders.find(key);
     if (found == shaders.end())
-        found = shaders.emplace(std::tuple(vertex, fragment, defines), Shader(vertex, fragment, defines)).first;
+        found = shaders.emplace(key, Shader(vertex, fragment, defines)).first;
     glUseProgram(found->second.program);
     return found->second;
 }
