@@ -36,8 +36,8 @@ void UIGlobalScript::SaveIconAndTextUpdate() {
     const bool rewardShown = RewardUIScript::IsEnabled();
     saveIconImage->color = DialogueScript::IsEnabled() || rewardShown ? savIcColor_Transp : savIcColor_Full;
     const Vec2 aside{rewardShown ? -80 : 0, DialogueScript::IsAskingQuestion() ? 32 : 0};
-    saveIconShifter->anchoredPosition =
-        Lerp(saveIconShifter->anchoredPosition, aside, Tick::Time() * SAV_ICO_LERP_SPEED);
+    saveIconShifter->SetAnchoredPosition(
+        Lerp(saveIconShifter->AnchoredPosition(), aside, Tick::Time() * SAV_ICO_LERP_SPEED));
 }
 
 } // namespace Brivo
