@@ -12,6 +12,8 @@ void BuildGameScene([[maybe_unused]] Stage& stage) {
     // The phones.
 
     // The interface.
+    BuildDeadlineScreens();
+    BuildInterface(stage);
     BuildTouchPanel(stage.cameras.global);
 
     // The run.

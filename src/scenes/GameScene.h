@@ -16,6 +16,8 @@ void BuildGameScene(Stage& stage);
 // The phones.
 
 // The interface.
+void BuildDeadlineScreens();
+void BuildInterface(Stage& stage);
 
 // The run.
 void BuildRun(Stage& stage);

@@ -11,9 +11,10 @@
 #include "persistence/PlatformDataMaster.h"
 #include "persistence/TwitchMaster.h"
 #include "scenes/GameScene.h"
-#include "scenes/IntroScene.h"
-#include "scenes/TextServices.h"
 #include "scenes/InputScene.h"
+#include "scenes/IntroScene.h"
+#include "scenes/LoadingScreens.h"
+#include "scenes/TextServices.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ Stage BuildStage(bool isLoadingScene) {
 void LoadingScene() {
     if (!Master::instance)
         BuildLastingObjects();
-    [[maybe_unused]] Stage stage = BuildStage(true);
+    Stage stage = BuildStage(true);
+    BuildLoadingScreens(stage);
 }
 
 void IntroScene() {

@@ -15,17 +15,20 @@ public:
         BigInt pending; ///< What was then still to be counted.
     };
 
-    /// How long the count rests after the first step of a change, in seconds.
-    struct Pauses {
-        float gain = 0, loss = 0;
+    struct Pace {
+        /// How long the count rests after the first step of a change, in seconds.
+        float gainPause = 0, lossPause = 0;
+        /// Whether a change beyond 32 bits is taken in one step.
+        bool jumpsHugeChanges = false;
     };
 
     CounterBox(Vec2 restPosition, Vec2 restTextOffset) : restPosition(restPosition), restTextOffset(restTextOffset) {}
 
     /// Takes a step toward the value if one is due.
-    std::optional<Step> Count(const BigInt& value, Pauses pauses);
+    std::optional<Step> Count(const BigInt& value, Pace pace);
     /// Brings on a step even if nothing changed, without the usual pause.
     void ForceUpdate();
+    void SetText(std::string markup);
     void FitBox();
     /// `hideNow` sends it away at once, `hideSoon` when its time on screen has run out.
     void Slide(bool hideNow, bool hideSoon);
@@ -42,5 +45,5 @@ private:
     BigInt reached;
     float addTimer = 0;
     bool updateAgain = false;
-    Vec2 textOffset{0};
+    Vec2 textOffset{0}, boxSize{0};
 };

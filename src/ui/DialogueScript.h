@@ -47,7 +47,7 @@ public:
 
     Event<> onDialogueNext, onDialogueClose;
 
-    Ref<GameObject> holder;
+    Ref<GameObject> holder, answersHolder;
     Ref<TextAnimator> pagePlayer;
     Ref<Text> answerPromptsPlayer_Yes, answerPromptsPlayer_No;
     Ref<RectTransform> backImageRectTransform;
@@ -57,6 +57,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    int ExecutionOrder() const override;
 
 private:
     bool IsRefused() const;

@@ -71,6 +71,7 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    int ExecutionOrder() const override;
 
 private:
     friend class DiegeticMenuElement;

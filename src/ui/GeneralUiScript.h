@@ -31,7 +31,6 @@ public:
     Ref<Image> fadeImage;
     Ref<GameObject> developerLetterHolder;
     Ref<Text> developerLetterText, developerLetterPrompt;
-    Ref<GameObject> titleScreenHolder;
     Ref<RectTransform> titleScreenRectTransform;
     Ref<Text> textTitleStart, textGameVersion;
     CounterBox coins{{10, -10}, {20, -13}};
@@ -58,5 +57,6 @@ private:
 
     bool fadedIn = false;
     bool titleScreenShowing = false;
+    std::string coinsLine;
     int spinsLeftOld = 0;
 };

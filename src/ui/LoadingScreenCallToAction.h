@@ -32,6 +32,7 @@ private:
     static constexpr int kNone = -1, BUTTON_IMAGE = 0, BUTTON_SKIP = 1;
 
     void Show();
+    void Hide();
     void ReadInput();
     int ButtonUnderCursor() const;
     void Highlight(int button);

@@ -17,6 +17,7 @@ public:
 
     static constexpr int INDEX_RESUME = 1;
     static constexpr int kMostRows = 7;
+    static constexpr float kHeadHeight = 84, kRowHeight = 48, kFootHeight = 20;
 
     static bool IsEnabled() { return instance && instance->_isEnabled; }
     static void Open();
@@ -43,14 +44,15 @@ public:
     std::vector<Ref<DiegeticMenuElement>> menuElements;
     std::vector<Ref<Text>> optionTexts;
     Ref<Text> titleText;
+    /// The panel. It is as high as its head and the rows in use.
     Ref<RectTransform> shifterTransform;
     Vec2 shifterHiddenPos{0}, shifterVisiblePos{0};
     Ref<Image> backgroundImage;
 
 protected:
     void Awake() override;
-    void Start() override;
     void Update() override;
+    int ExecutionOrder() const override;
 
 private:
     struct Row;
@@ -60,6 +62,7 @@ private:
 
     void TurnTo(MenuIndex page, int hoveredRow);
     void LayOutRows(std::span<const Row> rows);
+    void ReadInput();
     void Slide();
     void ShowTexts(bool shown);
     void HighlightHoveredRow();

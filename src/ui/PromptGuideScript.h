@@ -6,6 +6,7 @@
 #include "ui/GuideType.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 /// The line at the bottom of the screen that says what the hovered thing does and what it costs.
@@ -13,7 +14,7 @@ class PromptGuideScript : public Component {
 public:
     using GuideType = ::GuideType;
 
-    static bool IsEnabled() { return instance && instance->holder->IsActiveSelf(); }
+    static bool IsEnabled();
     /// Builds the text from the present numbers. It shows for as long as that kind applies.
     static void SetGuideType(GuideType type);
     static GuideType GetGuideType();
@@ -25,15 +26,18 @@ public:
     /// True while the line flashes because the next deposit has become smaller.
     static bool PreventDepositDuringFlashing() { return instance && instance->_textFlashPreventsDeposit; }
 
+    /// The store slot that a kind stands for, if it is one of the boxes.
+    static std::optional<int> StoreSlotOf(GuideType type);
+
     static inline Ref<PromptGuideScript> instance;
 
-    Ref<GameObject> holder;
+    /// Sized to the text. The label and the back image follow it.
+    Ref<RectTransform> holderRect;
     Ref<Text> text;
     Ref<Image> textBackImage;
 
 protected:
     void Awake() override;
-    void Start() override;
     void Update() override;
 
 private:
@@ -48,7 +52,6 @@ private:
     GuideType currentType = GuideType::Undefined;
     /// The kind of the text on show, which outlasts ResetGuide.
     GuideType writtenType = GuideType::Undefined;
-    Vec2 imageStartingPos{0};
     std::map<GuideType, float> flashingTimers;
     bool _textFlashPreventsDeposit = false;
     BigInt nextDepositOld = -1;

@@ -13,6 +13,8 @@ public:
     using OptionEvent = std::function<void()>;
     enum class Positioning { center, centerDownLittle, down, downDown };
 
+    static constexpr float kOptionHeight = 27.5f;
+
     static bool IsEnabled();
     /// Does nothing while it is open. Going back chooses the cancel option; a negative index means there is none.
     static void Open(bool resetCursor, bool closeOnSelect, int cancelOptionIndex, Positioning positioning,
@@ -40,6 +42,7 @@ public:
     static inline Ref<ScreenMenuScript> instance;
 
     Ref<GameObject> menuHolder, holderHider;
+    /// The body, hung from the middle of its upper edge. The panel and the options follow its size.
     Ref<RectTransform> positionShifter;
     Ref<Image> backShadowImage, backImage;
     Ref<Text> titleText;
@@ -47,11 +50,12 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void Update() override;
 
 private:
+    /// Answers the size of the panel that holds them.
     Vec2 ShowTexts(const std::string& title, const std::vector<std::string>& options);
+    /// Answers whether the body shows.
     bool UpdateHiding();
     bool IsWaiting();
     void ReadCursor();

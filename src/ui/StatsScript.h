@@ -18,6 +18,7 @@ public:
     static inline Ref<StatsScript> instance;
 
     Ref<GameObject> statsHolder;
+    Ref<Image> backdrop;
     Ref<Text> statsText;
 
 protected:

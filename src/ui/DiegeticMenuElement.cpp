@@ -1,0 +1,149 @@
+#include "ui/DiegeticMenuElement.h"
+
+#include "debug/CameraDebug.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Outline.h"
+#include "framework/CameraGame.h"
+#include "framework/CameraUiGlobal.h"
+#include "framework/Colors.h"
+#include "framework/Sound.h"
+#include "framework/Tick.h"
+#include "input/VirtualCursors.h"
+#include "mobile/MobileTouchPanel.h"
+#include "room/AimCrossScript.h"
+#include "run/GameplayMaster.h"
+#include "slot/SlotMachineScript.h"
+#include "ui/DiegeticMenuController.h"
+#include "ui/Habits.h"
+#include "ui/PromptGuideScript.h"
+
+#include <array>
+
+using namespace Habits;
+
+namespace {
+
+constexpr float kRayLength = 100;
+constexpr float kSelectedOutlineTime = 0.2f;
+
+/// Colliders that carry no element of this menu hide nothing.
+DiegeticMenuElement* NearestOnRay(const DiegeticMenuController& menu, const Ray& ray) {
+    std::array<RaycastHit, 10> hits;
+    const int count = Physics::Raycast(ray, hits, kRayLength);
+    for (const RaycastHit& hit : std::span(hits).first(count)) {
+        auto* element = hit.collider->gameObject->Get<DiegeticMenuElement>();
+        if (element && element->myController == &menu && element->IsEnabled())
+            return hit.distance <= element->minimumMouseDistance ? element : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DiegeticMenuElement* DiegeticMenuElement::UnderCursor() {
+    const DiegeticMenuController* menu = DiegeticMenuController::ActiveMenu();
+    if (!menu || !CameraGame::firstInstance)
+        return nullptr;
+    const Camera& camera = *CameraGame::firstInstance->myCamera;
+    if (!CursorIsVisible())
+        return AimCrossScript::IsEnabled() ? NearestOnRay(*menu, camera.ViewportPointToRay(Vec2(0.5f))) : nullptr;
+
+    for (DiegeticMenuElement* element : menu->elements)
+        if (element && element->screenArea && IsUnderCursor(*element->screenArea))
+            return element;
+    const Vec2 point = VirtualCursors::CursorPositionNormalizedCenteredGet_ReferenceResolution(0, camera.PixelSize());
+    return NearestOnRay(*menu, camera.ViewportPointToRay(point + 0.5f));
+}
+
+void DiegeticMenuElement::SetMyController(DiegeticMenuController* controller) {
+    myController = controller;
+}
+
+bool DiegeticMenuElement::IsMouseOnMe() const {
+    return myController && myController->pointedElement == this;
+}
+
+void DiegeticMenuElement::Awake() {
+    if (!myOutline)
+        myOutline = gameObject->Get<Outline>();
+}
+
+void DiegeticMenuElement::Start() {
+    if (!myController && !IllGiveYouAMenuLater) {
+        Log::Error("DiegeticMenuElement: No menu controller found. Disabling.");
+        SetEnabled(false);
+    }
+}
+
+void DiegeticMenuElement::OnDisable() {
+    ShowOutline(false);
+}
+
+void DiegeticMenuElement::Update() {
+    if (!myController)
+        return;
+    const bool hovered = myController->IsRunning() && myController->HoveredElement() == this;
+    if (!std::exchange(isHoveredOld, hovered) && hovered)
+        BeginHover();
+
+    ShowOutline(hovered && WantsOutline() && !CameraDebug::IsEnabled());
+    if (hovered && rainbowOutline && myOutline)
+        myOutline->color = Colors::GetRainbowColor_Unpausable();
+    justSelectedAnimationTimer = std::max(justSelectedAnimationTimer - Tick::Time(), -1.0f);
+}
+
+void DiegeticMenuElement::BeginHover() {
+    onHoverCallback.Raise();
+    if (!soundOnHover.empty() && !CameraDebug::IsEnabled())
+        PlaySound(soundOnHover);
+    if (vibration_Hover)
+        Vibrate();
+}
+
+bool DiegeticMenuElement::WantsOutline() const {
+    if (hoverVisualBehaviour == HoverVisualBehaviour::onSelectOrMouseHover)
+        return justSelectedAnimationTimer > 0 || IsMouseOnMe();
+    return hoverVisualBehaviour == HoverVisualBehaviour::onHover;
+}
+
+void DiegeticMenuElement::ShowOutline(bool shown) {
+    if (myOutline && myOutline->IsEnabled() != shown)
+        myOutline->SetEnabled(shown);
+}
+
+void DiegeticMenuElement::PlaySound(const std::string& name) const {
+    Sound::Play(name, 1, Random::Range(audioPitchMin, audioPitchMax));
+}
+
+void DiegeticMenuElement::Select(DiegeticMenuController*) {
+    _ignoreConditionTriggered = false;
+    onIgnoreConditionCallback.Raise();
+    if (_ignoreConditionTriggered || SlotMachineScript::IsSpinning())
+        return;
+
+    onSelectCallback.Raise();
+    if (!soundOnSelect.empty() && !Sound::IsPlaying(soundOnSelect))
+        PlaySound(soundOnSelect);
+    justSelectedAnimationTimer = kSelectedOutlineTime;
+    if (vibration_Select)
+        Vibrate();
+}
+
+void DiegeticMenuElement::SetPromptGuide() {
+    PromptGuideScript::SetGuideType(promptGuideType);
+    if (CameraUiGlobal::instance && CameraUiGlobal::instance->mobileTouchPanel)
+        CameraUiGlobal::instance->mobileTouchPanel->ad->SetActive(showAD);
+}
+
+void DiegeticMenuElement::SetPromptGuide_Powerup() {
+    if (GameplayMaster::GetGamePhase() != GamePhase::gambling)
+        PromptGuideScript::SetGuideType(promptGuideType);
+}
+
+void DiegeticMenuElement::IgnoreOnSlotSpinning() {
+    _ignoreConditionTriggered |= SlotMachineScript::IsSpinning();
+}
+
+void DiegeticMenuElement::IgnoreOnSlotAutoSpin() {
+    _ignoreConditionTriggered |= SlotMachineScript::instance && SlotMachineScript::instance->autoSpin;
+}
