@@ -1,6 +1,6 @@
 # What a publisher sets, for example: cmake --preset release -DGRAVEMINT_CHANNEL_SUFFIX=.store
-set(GRAVEMINT_WISHLIST_LINK "" CACHE STRING "Store page opened before the full game is released")
-set(GRAVEMINT_PURCHASE_LINK "" CACHE STRING "Store page opened once the full game is released")
+set(GRAVEMINT_STORE_LINK "" CACHE STRING "Store page of the full game, opened from the demo")
+set(GRAVEMINT_OTHER_STORE_LINK "" CACHE STRING "Store page of the maker's other game, opened from the full game")
 set(GRAVEMINT_LOOKUP_HOST_FIRST "" CACHE STRING "First host asked for the player's region")
 set(GRAVEMINT_LOOKUP_HOST_SECOND "" CACHE STRING "Second host asked for the player's region")
 set(GRAVEMINT_LOOKUP_HOST_FALLBACK "" CACHE STRING "Fallback host asked for the player's region")

@@ -129,12 +129,13 @@ private:
     static Routine Heartbeat(int beats, float speed);
 
     float LookFromSeat(const LookInput& input);
-    /// Each of these answers the view's offset in degrees, right and down.
+    // Each of these answers an offset of the view in degrees, right and down.
     Vec2 SteerSides(const LookInput& input);
     Vec2 SteerByTabs(int direction);
     Vec2 SteerByPointer(Vec2 pointer);
     Vec2 SteerByStick(Vec2 axes);
-    void TurnToward(float push);
+    /// One side further to the right for 1, to the left for -1.
+    void TurnToward(int direction);
 
     /// The fog as the first rig found it, for later scenes to undo the fall's.
     static inline std::optional<float> fogStartDist_Default, fogEndDist_Default;
@@ -157,6 +158,8 @@ private:
     Side _slotMachineLookingOnSides = Side::undefined;
     /// Pointer and stick cannot change the side while either of these runs.
     float _SMLOS_DelayTimer = 0, _SMLOS_ForceDirectionPersistenceTimer = 0;
+    /// The edge of the screen that the pointer was last seen at: -1, 1, or 0 for neither.
+    int pointerEdge = 0;
 
     float lookDown_Timer = 0, lookUp_Timer = 0;
     float lookDownFov = 0, lookUpFov = 0;

@@ -11,6 +11,10 @@ public:
 
     static inline Ref<DoorScript> instance;
 
+    /// The stair behind the door, which only the ending sees.
+    Ref<GameObject> passage;
+
 protected:
     void Awake() override { instance = this; }
+    void LateUpdate() override;
 };

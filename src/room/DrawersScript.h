@@ -19,8 +19,8 @@ public:
         Ref<Transform> body;
         Ref<Transform> key;
         Ref<MeshRenderer> keyMeshRenderer;
-        /// The first shows unless a skeleton piece lies in it, and then the second does.
-        Ref<GameObject> normalHolder, fliesHolder;
+        /// Shown while a skeleton piece lies in it.
+        Ref<GameObject> fliesHolder;
 
         bool isUnlocked = false;
         bool isOpen = false;
@@ -65,7 +65,7 @@ public:
     std::array<Drawer, MAX_DRAWERS> drawers;
 
 protected:
-    void Awake() override;
+    void Awake() override { instance = this; }
     void Update() override;
 
 private:

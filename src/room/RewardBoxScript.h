@@ -66,6 +66,6 @@ private:
     RewardKind rewardKind = RewardKind::Undefined;
     Ref<GameObject> prizeOfGame;
     Ref<MeshRenderer> prizeMeshRenderer;
-    MaterialPtr prizeDefaultMaterial;
+    MaterialPtr prizeDefaultMaterial, doorKeyLook;
     bool _opened = false, _isOpening = false;
 };

@@ -23,7 +23,6 @@ protected:
 
 private:
     Routine ActionRoutine(ActionType type);
-    void EndAction(ActionType type);
 
     RoutineHandle action;
     bool forceClose_Death = false;

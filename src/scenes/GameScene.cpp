@@ -4,6 +4,11 @@
 
 void BuildGameScene([[maybe_unused]] Stage& stage) {
     // The room and its fixtures.
+    BuildRoom();
+    BuildBank(stage);
+    BuildDrawers();
+    BuildPosters();
+    BuildMagazine(stage);
 
     // The slot machine.
 
@@ -17,4 +22,5 @@ void BuildGameScene([[maybe_unused]] Stage& stage) {
     BuildTouchPanel(stage.cameras.global);
 
     // The run.
+    BuildPlayer(stage);
 }

@@ -8,6 +8,13 @@ void BuildGameScene(Stage& stage);
 // The steps, each in a file of its own.
 
 // The room and its fixtures.
+void BuildRoom();
+void BuildBank(Stage& stage);
+void BuildDrawers();
+void BuildPosters();
+void BuildMagazine(Stage& stage);
+/// Needs the camera places of all the fixtures.
+void BuildPlayer(Stage& stage);
 
 // The slot machine.
 

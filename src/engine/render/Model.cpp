@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 namespace engine {
 namespace {
 
@@ -57,6 +59,14 @@ void TakeMeshes(GameObject* object, const Mat4& toRoot, MeshBuilder& builder) {
             TakeMeshes(child->gameObject, toRoot, builder);
 }
 
+std::span<const float> NumbersOf(const GameObject* node, std::string_view property) {
+    const auto* properties = node->Get<NodeProperties>();
+    if (!properties)
+        return {};
+    const auto found = properties->numbers.find(property);
+    return found == properties->numbers.end() ? std::span<const float>() : found->second;
+}
+
 } // namespace
 
 GameObject* LoadModel(std::string_view model, GameObject* parent) {
@@ -101,11 +111,13 @@ Bounds ModelBounds(const GameObject* root) {
 }
 
 float NodeNumber(const GameObject* node, std::string_view property, float fallback) {
-    const auto* properties = node->Get<NodeProperties>();
-    if (!properties)
-        return fallback;
-    const auto found = properties->numbers.find(property);
-    return found == properties->numbers.end() || found->second.empty() ? fallback : found->second.front();
+    const std::span<const float> numbers = NumbersOf(node, property);
+    return numbers.empty() ? fallback : numbers.front();
+}
+
+Color NodeColor(const GameObject* node, std::string_view property) {
+    const std::span<const float> channels = NumbersOf(node, property);
+    return channels.size() < 3 ? Color::white : Color{channels[0], channels[1], channels[2]};
 }
 
 } // namespace engine
