@@ -35,7 +35,7 @@ Canvas* CameraCanvas(Camera* camera, std::string name, int sortingOrder, float p
 }
 
 Canvas* WorldCanvas(GameObject* anchor, float unitsWide) {
-    const Vec2 size(NodeNumber(*anchor, "width"), NodeNumber(*anchor, "height"));
+    const Vec2 size(NodeNumber(anchor, "width"), NodeNumber(anchor, "height"));
     if (size.x <= 0 || size.y <= 0)
         throw ContentError("The node " + anchor->name + " has no width and height to put a canvas on.");
     const float unit = unitsWide > 0 ? size.x / unitsWide : 1;
