@@ -15,6 +15,7 @@ void BuildGameScene([[maybe_unused]] Stage& stage) {
     // Charms, store and terminal.
 
     // The phones.
+    BuildPhones(stage);
 
     // The interface.
     BuildDeadlineScreens();

@@ -21,6 +21,7 @@ void BuildPlayer(Stage& stage);
 // Charms, store and terminal.
 
 // The phones.
+void BuildPhones(Stage& stage);
 
 // The interface.
 void BuildDeadlineScreens();

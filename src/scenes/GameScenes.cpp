@@ -14,6 +14,7 @@
 #include "scenes/InputScene.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LoadingScreens.h"
+#include "scenes/SaveIcon.h"
 #include "scenes/TextServices.h"
 
 namespace {
@@ -46,6 +47,7 @@ void BuildLastingObjects() {
     BuildInput(root);
 
     BuildTextServices(root);
+    BuildSaveIcon(root);
 
     GameObject::Create("ExampleVi")->Add<ExampleVi>();
 }
