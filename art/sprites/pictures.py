@@ -43,6 +43,28 @@ def screen_background():
     return Sprite(lattice)
 
 
+def reel_shade():
+    """Darkens the top and the foot of the reels, so that they seem to curve away."""
+    stops = ((0, 0.85), (0.04, 0.35), (0.12, 0), (0.88, 0), (0.96, 0.35), (1, 0.85))
+    ramp = "".join(f'<stop offset="{at}" stop-color="#000" stop-opacity="{opacity}"/>' for at, opacity in stops)
+    gradient = f'<linearGradient id="shade" x2="0" y2="1">{ramp}</linearGradient>'
+    return Sprite(gradient + fill(box(0, 0, 8, 128), "url(#shade)"), 8, 128)
+
+
+def score_square():
+    """Violet, because no symbol is."""
+    tile = box(3, 3, 90, 90, 12)
+    face = fill(tile, "#3a1c8c") + clip(tile, glow(48, 48, 70, "#b48cff") + fill(rays(48, 48, 80, 12), WHITE, 0.16))
+    return Sprite(face + line(tile, GOLD, 6) + line(tile, WHITE, 2), 96, 96)
+
+
+def replacement_square():
+    """The shutter behind which a symbol is changed."""
+    tile = box(3, 3, 90, 90, 8)
+    slats = "".join(line(f"M6 {y}H90", "#0f302a", 3) for y in range(16, 90, 16))
+    return Sprite(fill(tile, "#2f7a68") + slats + line(tile, GOLD, 5) + place(SPARKLE, 48, 48, 62), 96, 96)
+
+
 def omen(colour, emblem):
     burst = fade_out(128, 128, 128, fill(rays(128, 128, 140, 16), colour, 0.8))
     return Sprite(burst + glow(128, 128, 110, colour) + move(emblem, 32, 32, 3), 256, 256)
@@ -128,6 +150,9 @@ def sprites():
         "Logo": Sprite(logo(), 640, 160),
         "SlotTitle": Sprite(stacked_logo(), 320, 192),
         "SlotBackground": screen_background(),
+        "SlotReelShade": reel_shade(),
+        "SlotScoreSquare": score_square(),
+        "SlotReplacementSquare": replacement_square(),
         "TextureSlotMachineFire": Sprite(fire_screen(), TILE, TILE),
         "TextureSlotMachine999": Sprite(blessed_screen(), TILE, TILE),
         "AdvertWishlist": wishlist_advert(),

@@ -11,6 +11,7 @@ void BuildGameScene([[maybe_unused]] Stage& stage) {
     BuildMagazine(stage);
 
     // The slot machine.
+    BuildSlotMachine(stage);
 
     // Charms, store and terminal.
 

@@ -17,6 +17,7 @@ void BuildMagazine(Stage& stage);
 void BuildPlayer(Stage& stage);
 
 // The slot machine.
+void BuildSlotMachine(Stage& stage);
 
 // Charms, store and terminal.
 

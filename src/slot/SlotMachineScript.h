@@ -104,6 +104,8 @@ public:
     Vec3 Audio3dPositionLow() const { return transform->Position(); }
     /// Plays a sound from the cabinet.
     void PlaySound(std::string_view sound, float volume = 1, float pitch = 1) const;
+    /// The same from its coin plate.
+    void PlaySoundLow(std::string_view sound, float pitch = 1) const;
 
     // A round, in order. The game master raises the interest events.
     Event OnRoundBeing;
@@ -151,6 +153,9 @@ private:
     void UpdateMenuNavigation();
     void UpdateIdle();
     void UpdateTopText_BetCost();
+
+    /// Waits a frame, and then for the animations that charms have queued.
+    static Routine CharmAnimations();
 
     Routine BootUp();
     void Set_NoMoreSpins();

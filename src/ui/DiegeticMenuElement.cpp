@@ -145,5 +145,5 @@ void DiegeticMenuElement::IgnoreOnSlotSpinning() {
 }
 
 void DiegeticMenuElement::IgnoreOnSlotAutoSpin() {
-    _ignoreConditionTriggered |= SlotMachineScript::instance && SlotMachineScript::instance->autoSpin;
+    _ignoreConditionTriggered |= SlotMachineScript::instance && SlotMachineScript::instance->IsAutoSpinning();
 }

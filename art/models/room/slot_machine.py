@@ -208,7 +208,8 @@ def slot_machine(m):
     effect_anchors(body)
 
     m.collider("SlotMachine", (4.3, 6, 2.6), at=(0, 7, 5.65))
-    m.collider("SlotBody", (4.8, 10, 3.2), at=(0.2, 5, 5.4))
+    # Low enough not to come between the seat and the glass.
+    m.collider("SlotBody", (4.8, 4, 3.2), at=(0.2, 2, 5.4))
     m.node("Light_Slot", at=(0, 6.6, 3), color="#ffd9a0", intensity=0.9, range=7.0)
     m.camera("Slot_Fixed", SEAT)
     m.camera("SlotScreenCloseUp", (0, 6.36, 2.35))
