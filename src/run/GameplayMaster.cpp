@@ -151,7 +151,7 @@ void GameplayMaster::RunPhase() {
 }
 
 void GameplayMaster::WatchGamepads() {
-    const int count = static_cast<int>(Controls::GetPlayerByIndex(PLAYER_INDEX)->Joysticks().size());
+    const int count = static_cast<int>(Controls::GetPlayerByIndex(PLAYER_INDEX)->rePlayer->Joysticks().size());
     if (count < oldJoystickCount)
         joysticDisconnectionCount = oldJoystickCount;
     oldJoystickCount = count;

@@ -129,11 +129,11 @@ void GameplayMaster::FCall_Phone_Hangup() {
 }
 
 void GameplayMaster::FCall_ToyPhone_Pickup() {
-    ToyPhoneUIScript::PickUp();
+    ToyPhoneUIScript::instance->PickUp();
 }
 
 void GameplayMaster::FCAll_ToyPhone_Hangup() {
-    ToyPhoneUIScript::HangUp();
+    ToyPhoneUIScript::instance->HangUp();
 }
 
 void GameplayMaster::FCall_MagazineRead() {

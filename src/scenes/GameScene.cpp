@@ -2,7 +2,7 @@
 
 #include "scenes/TouchPanel.h"
 
-void BuildGameScene([[maybe_unused]] Stage& stage) {
+void BuildGameScene(Stage& stage) {
     // The room and its fixtures.
     BuildRoom();
     BuildBank(stage);
@@ -24,5 +24,6 @@ void BuildGameScene([[maybe_unused]] Stage& stage) {
     BuildTouchPanel(stage.cameras.global);
 
     // The run.
+    BuildRun(stage);
     BuildPlayer(stage);
 }
