@@ -1,7 +1,6 @@
 #include "scenes/Fixtures.h"
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Light.h"
 #include "engine/render/Model.h"
 
 namespace {
@@ -13,13 +12,6 @@ GameObject* RoomRoot() {
     return root;
 }
 
-void AddLight(GameObject* node) {
-    auto* light = node->Add<Light>();
-    light->color = NodeColor(node, "color");
-    light->intensity = NodeNumber(node, "intensity");
-    light->range = NodeNumber(node, "range");
-}
-
 } // namespace
 
 GameObject* Fixture(std::string_view name) {
@@ -28,11 +20,8 @@ GameObject* Fixture(std::string_view name) {
             return loaded->gameObject;
 
     GameObject* model = LoadModel(fmt::format("room/{}", name), RoomRoot());
-    for (GameObject* node : model->Subtree()) {
-        if (node->name.starts_with("Light_"))
-            AddLight(node);
-        else if (node->name.starts_with("Collider_") && node->name.ends_with("Body"))
+    for (GameObject* node : model->Subtree())
+        if (node->name.starts_with("Collider_") && node->name.ends_with("Body"))
             node->Add<BoxCollider>()->solid = true;
-    }
     return model;
 }
