@@ -4,6 +4,6 @@
 
 #include <string_view>
 
-/// The root of a model in "room/", such as "ATM". The first call in a scene loads it, lights its `Light_*` nodes and
+/// The root of a model in "room/", such as "ATM". The first call in a scene loads it and
 /// makes its `Collider_*Body` nodes solid.
 GameObject* Fixture(std::string_view name);

@@ -115,9 +115,4 @@ float NodeNumber(const GameObject* node, std::string_view property, float fallba
     return numbers.empty() ? fallback : numbers.front();
 }
 
-Color NodeColor(const GameObject* node, std::string_view property) {
-    const std::span<const float> channels = NumbersOf(node, property);
-    return channels.size() < 3 ? Color::white : Color{channels[0], channels[1], channels[2]};
-}
-
 } // namespace engine

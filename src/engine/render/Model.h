@@ -42,7 +42,5 @@ protected:
 
 /// A number among a node's custom properties, or the fallback.
 float NodeNumber(const GameObject* node, std::string_view property, float fallback = 0);
-/// A colour among them, or white.
-Color NodeColor(const GameObject* node, std::string_view property);
 
 } // namespace engine

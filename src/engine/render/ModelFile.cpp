@@ -60,17 +60,12 @@ float ReadComponent(const unsigned char* bytes, const tinygltf::Accessor& access
     }
 }
 
-/// Flags, numbers, lists of them and the channels of a "#rrggbb" colour; anything else is empty.
+/// Flags, numbers and lists of them; anything else is empty.
 std::vector<float> NumbersIn(const tinygltf::Value& value) {
     if (value.IsBool())
         return {value.Get<bool>() ? 1.0f : 0.0f};
     if (value.IsNumber())
         return {static_cast<float>(value.GetNumberAsDouble())};
-    if (value.IsString() && value.Get<std::string>().starts_with('#')) {
-        const Color color =
-            Color::Hex(static_cast<uint32_t>(std::stoul(value.Get<std::string>().substr(1), nullptr, 16)));
-        return {color.r, color.g, color.b};
-    }
     std::vector<float> numbers;
     for (int i = 0; i < static_cast<int>(value.ArrayLen()); ++i)
         std::ranges::copy(NumbersIn(value.Get(i)), std::back_inserter(numbers));
