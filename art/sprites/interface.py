@@ -29,6 +29,11 @@ PANEL = (
     + fill("M3 2H21L22 3V21L21 22H3L2 21V3Z", "#0e0c0f")
     + fill("".join(box(x, y, 1, 1) for x in (4, 19) for y in (4, 19)), ORANGE)
 )
+ENVELOPE = solid(box(4, 12, 56, 40, 3), WHITE, 2) + line("M6 15L32 37L58 15M6 50L24 31M58 50L40 31", INK, 2)
+PADLOCK = wire("M20 30V20A12 12 0 0 1 44 20V30", STEEL, 7) + solid(box(10, 28, 44, 32, 4), GOLD) + fill(box(28, 36, 8, 16, 3), INK)
+STRUCK_OUT = wire(circle(32, 32, 24) + "M15 49L49 15", RED, 8)
+NOVELTY = solid(star(32, 32, 30, 21, 10), YELLOW, 2) + fill(box(28, 15, 8, 21, 2) + box(28, 41, 8, 8, 2), INK)
+CLOSE = line(box(5, 5, 54, 54, 6), WHITE, 5) + line("M20 20L44 44M44 20L20 44", WHITE, 7)
 
 
 def touch_button(icon):
@@ -51,6 +56,11 @@ def sprites():
         "ArrowLeft": Sprite(mirrored(ARROW_RIGHT)),
         "ArrowRight": Sprite(ARROW_RIGHT),
         "Panel": Sprite(PANEL, 24, 24),
+        "TerminalMail": Sprite(place(ENVELOPE, 64, 64, 128), 128, 128),
+        "TerminalLocked": Sprite(PADLOCK),
+        "TerminalOutOfStock": Sprite(STRUCK_OUT),
+        "TerminalNew": Sprite(NOVELTY),
+        "TerminalClose": Sprite(CLOSE),
         "NodeOff": Sprite(fill(box(2, 2, 60, 60, 6), INK) + line(box(4, 4, 56, 56, 5), shade(ORANGE, 0.5), 3)),
         "NodeOn": Sprite(fill(box(2, 2, 60, 60, 6), shade(ORANGE, 0.75)) + line(box(4, 4, 56, 56, 5), YELLOW, 5)),
     }

@@ -8,23 +8,23 @@
 /// asked with `considerEquippedState` answers nothing for a charm that is not equipped. Asked without, it answers what
 /// the charm would give, for its description.
 class PowerupEffects {
-    using Id = PowerupIdentifier;
+    using Charm = PowerupIdentifier;
 
     /// The 20 to 30 % that a charm adds to one symbol's chance of carrying a modifier.
-    template <Id charm>
+    template <Charm charm>
     static float ModChance(bool considerEquippedState) {
         return ModChanceOf(charm, considerEquippedState);
     }
-    static float ModChanceOf(Id charm, bool considerEquippedState);
+    static float ModChanceOf(Charm charm, bool considerEquippedState);
 
     /// How many times over the red button has a charm active, or 0.
-    template <Id charm>
+    template <Charm charm>
     static int ActiveN(bool considerEquippedState) {
         return ActiveNOf(charm, considerEquippedState);
     }
-    static int ActiveNOf(Id charm, bool considerEquippedState);
+    static int ActiveNOf(Charm charm, bool considerEquippedState);
 
-    template <Id charm>
+    template <Charm charm>
     static float PictureChance(bool considerEquippedState) {
         return static_cast<float>(ActiveNOf(charm, considerEquippedState)) * SYMBOLS_INSTANT_CHANCE_BONUS;
     }
@@ -56,29 +56,29 @@ public:
     static float Capitalist_GetModChance(bool considerEquippedState);
     static void Capitalist_GrowValue();
 
-    static constexpr auto GoldenSymbol_Lemon_GetModChance = ModChance<Id::GoldenSymbol_Lemon>;
-    static constexpr auto GoldenSymbol_Cherry_GetModChance = ModChance<Id::GoldenSymbol_Cherry>;
-    static constexpr auto GoldenSymbol_Durizo_GetModChance = ModChance<Id::GoldenSymbol_Durizo>;
-    static constexpr auto GoldenSymbol_Bell_GetModChance = ModChance<Id::GoldenSymbol_Bell>;
-    static constexpr auto GoldenSymbol_Diamond_GetModChance = ModChance<Id::GoldenSymbol_Diamond>;
-    static constexpr auto GoldenSymbol_Coins_GetModChance = ModChance<Id::GoldenSymbol_Coins>;
-    static constexpr auto GoldenSymbol_Seven_GetModChance = ModChance<Id::GoldenSymbol_Seven>;
+    static constexpr auto GoldenSymbol_Lemon_GetModChance = ModChance<Charm::GoldenSymbol_Lemon>;
+    static constexpr auto GoldenSymbol_Cherry_GetModChance = ModChance<Charm::GoldenSymbol_Cherry>;
+    static constexpr auto GoldenSymbol_Durizo_GetModChance = ModChance<Charm::GoldenSymbol_Durizo>;
+    static constexpr auto GoldenSymbol_Bell_GetModChance = ModChance<Charm::GoldenSymbol_Bell>;
+    static constexpr auto GoldenSymbol_Diamond_GetModChance = ModChance<Charm::GoldenSymbol_Diamond>;
+    static constexpr auto GoldenSymbol_Coins_GetModChance = ModChance<Charm::GoldenSymbol_Coins>;
+    static constexpr auto GoldenSymbol_Seven_GetModChance = ModChance<Charm::GoldenSymbol_Seven>;
 
-    static constexpr auto BoardgameC_Bricks_GetModChance = ModChance<Id::Boardgame_C_Bricks>;
-    static constexpr auto BoardgameC_Wood_GetModChance = ModChance<Id::Boardgame_C_Wood>;
-    static constexpr auto BoardgameC_Sheep_GetModChance = ModChance<Id::Boardgame_C_Sheep>;
-    static constexpr auto BoardgameC_Wheat_GetModChance = ModChance<Id::Boardgame_C_Wheat>;
-    static constexpr auto BoardgameC_Stone_GetModChance = ModChance<Id::Boardgame_C_Stone>;
-    static constexpr auto BoardgameC_Harbor_GetModChance = ModChance<Id::Boardgame_C_Harbor>;
-    static constexpr auto BoardgameC_Thief_GetModChance = ModChance<Id::Boardgame_C_Thief>;
+    static constexpr auto BoardgameC_Bricks_GetModChance = ModChance<Charm::Boardgame_C_Bricks>;
+    static constexpr auto BoardgameC_Wood_GetModChance = ModChance<Charm::Boardgame_C_Wood>;
+    static constexpr auto BoardgameC_Sheep_GetModChance = ModChance<Charm::Boardgame_C_Sheep>;
+    static constexpr auto BoardgameC_Wheat_GetModChance = ModChance<Charm::Boardgame_C_Wheat>;
+    static constexpr auto BoardgameC_Stone_GetModChance = ModChance<Charm::Boardgame_C_Stone>;
+    static constexpr auto BoardgameC_Harbor_GetModChance = ModChance<Charm::Boardgame_C_Harbor>;
+    static constexpr auto BoardgameC_Thief_GetModChance = ModChance<Charm::Boardgame_C_Thief>;
 
-    static constexpr auto BoardgameM_Carriola_GetModChance = ModChance<Id::Boardgame_M_Carriola>;
-    static constexpr auto BoardgameM_Shoe_GetModChance = ModChance<Id::Boardgame_M_Shoe>;
-    static constexpr auto BoardgameM_Ditale_GetModChance = ModChance<Id::Boardgame_M_Ditale>;
-    static constexpr auto BoardgameM_FerroDaStiro_GetModChance = ModChance<Id::Boardgame_M_FerroDaStiro>;
-    static constexpr auto BoardgameM_Car_GetModChance = ModChance<Id::Boardgame_M_Car>;
-    static constexpr auto BoardgameM_Ship_GetModChance = ModChance<Id::Boardgame_M_Ship>;
-    static constexpr auto BoardgameM_Hat_GetModChance = ModChance<Id::Boardgame_M_Hat>;
+    static constexpr auto BoardgameM_Carriola_GetModChance = ModChance<Charm::Boardgame_M_Carriola>;
+    static constexpr auto BoardgameM_Shoe_GetModChance = ModChance<Charm::Boardgame_M_Shoe>;
+    static constexpr auto BoardgameM_Ditale_GetModChance = ModChance<Charm::Boardgame_M_Ditale>;
+    static constexpr auto BoardgameM_FerroDaStiro_GetModChance = ModChance<Charm::Boardgame_M_FerroDaStiro>;
+    static constexpr auto BoardgameM_Car_GetModChance = ModChance<Charm::Boardgame_M_Car>;
+    static constexpr auto BoardgameM_Ship_GetModChance = ModChance<Charm::Boardgame_M_Ship>;
+    static constexpr auto BoardgameM_Hat_GetModChance = ModChance<Charm::Boardgame_M_Hat>;
 
     // SpinCharms.cpp
     static double ShroomsBonusMultiplierGet();
@@ -91,7 +91,7 @@ public:
     static BigInt TarotDeckRewardGet(bool considerEquippedState);
     /// True when the die fires: the spin must then draw anew every cell outside its patterns, and search again.
     static bool Dice4_TriggerTry();
-    static void ClassicPlayingCards_AceOfSpades_ProcessActivation(bool considerEquippedState, Id powerupTriggered);
+    static void ClassicPlayingCards_AceOfSpades_ProcessActivation(bool considerEquippedState, Charm powerupTriggered);
 
     // LuckCharms.cpp
     static int RedPepper_ActivationsLeft();
@@ -102,16 +102,16 @@ public:
 
     // RedButtonCharms.cpp
     static float CrystalLuckIncreaseGet(bool considerEquippedState);
-    static constexpr auto PoopJar_CurrentlyActiveN = ActiveN<Id::PoopJar>;
-    static constexpr auto PissJar_CurrentlyActiveN = ActiveN<Id::PissJar>;
-    static constexpr auto GoldenHandMidaTouch_CurrentlyActiveN = ActiveN<Id::GoldenHand_MidasTouch>;
-    static constexpr auto LemonPicture_ChanceIncreaseGet = PictureChance<Id::SymbolInstant_Lemon>;
-    static constexpr auto CherryPicture_ChanceIncreaseGet = PictureChance<Id::SymbolInstant_Cherry>;
-    static constexpr auto DurizoPicture_ChanceIncreaseGet = PictureChance<Id::SymbolInstant_Durizo>;
-    static constexpr auto BellPicture_ChanceIncreaseGet = PictureChance<Id::SymbolInstant_Bell>;
-    static constexpr auto DiamondPicture_ChanceIncreaseGet = PictureChance<Id::SymbolInstant_Diamond>;
-    static constexpr auto CoinsPicture_ChanceIncreaseGet = PictureChance<Id::SymbolInstant_Coins>;
-    static constexpr auto SevenPicture_ChanceIncreaseGet = PictureChance<Id::SymbolInstant_Seven>;
+    static constexpr auto PoopJar_CurrentlyActiveN = ActiveN<Charm::PoopJar>;
+    static constexpr auto PissJar_CurrentlyActiveN = ActiveN<Charm::PissJar>;
+    static constexpr auto GoldenHandMidaTouch_CurrentlyActiveN = ActiveN<Charm::GoldenHand_MidasTouch>;
+    static constexpr auto LemonPicture_ChanceIncreaseGet = PictureChance<Charm::SymbolInstant_Lemon>;
+    static constexpr auto CherryPicture_ChanceIncreaseGet = PictureChance<Charm::SymbolInstant_Cherry>;
+    static constexpr auto DurizoPicture_ChanceIncreaseGet = PictureChance<Charm::SymbolInstant_Durizo>;
+    static constexpr auto BellPicture_ChanceIncreaseGet = PictureChance<Charm::SymbolInstant_Bell>;
+    static constexpr auto DiamondPicture_ChanceIncreaseGet = PictureChance<Charm::SymbolInstant_Diamond>;
+    static constexpr auto CoinsPicture_ChanceIncreaseGet = PictureChance<Charm::SymbolInstant_Coins>;
+    static constexpr auto SevenPicture_ChanceIncreaseGet = PictureChance<Charm::SymbolInstant_Seven>;
 
     // DeadlineCharms.cpp
     static int Hourglass_BonusTicketsGet(bool considerEquippedState);

@@ -100,6 +100,10 @@ enum class PowerupIdentifier {
     count
 };
 
+constexpr bool IsCharm(PowerupIdentifier identifier) {
+    return identifier > PowerupIdentifier::undefined && identifier < PowerupIdentifier::count;
+}
+
 /// What a charm adds on top of its own effect: +1 to a multiplier, or a ticket at each deadline.
 enum class PowerupModifier { none, symbolMultiplier, patternMultiplier, durizoTicket, count };
 

@@ -5,7 +5,6 @@
 #include "engine/render/Material.h"
 
 #include <array>
-#include <optional>
 #include <set>
 #include <vector>
 
@@ -34,8 +33,7 @@ public:
 
     /// Builds the catalogue's charms and puts back those that the run record has equipped or in drawers.
     static void InitializeAll(bool placePowerups, bool isNewGame);
-    /// The name of the identifier's object template; empty for a value that is no charm.
-    static std::string_view AssetNameGet(Identifier identifier);
+    /// Null, with an error, when the identifier has no object template.
     static PowerupScript* Spawn(Identifier identifier);
     /// Gives a freshly spawned charm its row. It has no place until it is equipped, put in a drawer or thrown away.
     void Initialize(PowerupDefinition definition);
@@ -143,14 +141,16 @@ public:
     /// Tints a locked charm grey, or black when it is secret.
     void MaterialColorReset();
     void MaterialColor(Color color);
-    /// Lends the model to another holder until MeshRestore.
+    /// Lends the model to another holder, centred on it, until MeshRestore.
     void MeshSteal(Transform* targetParent, bool normalizeScale, float scaleMult);
     void MeshRestore(bool resetMaterial);
     bool MeshIsStolen() const { return meshIsStolen; }
     Vec3 GetBoundingBoxCenter() const;
     Vec3 GetBoundingBoxSize() const;
     /// The scale that makes the model's largest side 1.
-    Vec3 GetBoundingBoxSizeNormalized();
+    Vec3 GetBoundingBoxSizeNormalized() const { return Vec3(1 / largestSide); }
+    /// A new object with a plain copy of the model centred on it, whose largest side is `size`.
+    GameObject* MeshCopy(Transform* parent, float size) const;
 
     static inline List all;
     /// The pool that the store and the drawers draw from. Its order decides what a seed gives.
@@ -161,7 +161,7 @@ public:
     static inline Ref<PowerupScript> inspectedPowerup;
     static inline bool throwAwayCanTriggerEffects = true;
 
-    /// Raised for every charm, after its own hook. Each catalogue build clears them.
+    /// Raised for every charm, after its own hook. Add handlers under an owner, so that they end with the scene.
     static inline PowerupEvent onEquipStatic, onUnequipStatic, onPutInDrawerStatic, onThrowAwayStatic;
 
     // Set by the charm's template.
@@ -169,6 +169,7 @@ public:
     Ref<DiegeticMenuElement> diegeticMenuElement;
     Ref<Transform> meshHolder;
     Ref<Transform> modEffetctsHolder;
+    /// Shown only while the charm is not outlined.
     Ref<GameObject> modHolder_OutlineSwitcher;
     Ref<GameObject> modEffect_SymbolMult, modEffect_PatternMult, modEffect_DurizoTicket;
     /// Empty ones are fetched from the named assets when first needed.
@@ -186,13 +187,16 @@ protected:
 private:
     static void ResetRegistries();
     static void RestoreFromRunRecord();
+    void RepairDefinition();
     void PrepareMenuElement();
+    void ReportWrongSetUp() const;
 
     /// Finds the charm of a move, or logs the move's name.
     static PowerupScript* FindForMove(std::string_view move, Identifier identifier, bool& isEquipped, bool& isInDrawer);
     List& EquippedListGet() const;
     bool HasRoomToEquip() const;
     void LeavePlace();
+    void MoveOntoShelf(bool isInitializationCall);
     void PlaceFarAway();
     void PlaceOn(Transform* anchor, float scale = 1);
     void JustEquippedGlowSet();
@@ -209,7 +213,7 @@ private:
     void _InspectThrowAway();
     Routine InspectionCameraZoomRoutine();
 
-    std::string Expand(const std::string& key) const;
+    std::string Expand(const std::string& key, std::string_view errorIfEmpty) const;
 
     static inline std::set<Identifier> dict_IsLocked;
     static inline std::array<Ref<PowerupScript>, ToInt(Identifier::count)> dict_IdentifierToInstance;
@@ -221,7 +225,9 @@ private:
     Ref<Outline> myOutline;
     Ref<MeshRenderer> meshRenderer;
     MaterialPtr materialDefault;
-    std::optional<Vec3> boundingBoxSize;
+    /// Of the model as its template stands, whatever it is put on later.
+    Vec3 modelCenter{0};
+    float largestSide = 1;
     RoutineHandle zoomRoutine;
     float updateTimer = 0;
     float justEquippedGlowTimer = 0;

@@ -11,6 +11,7 @@
 namespace engine {
 class Animator;
 class Camera;
+struct FontMaterial;
 class Image;
 class MeshRenderer;
 class ParticleSystem;
@@ -63,8 +64,8 @@ public:
     Ref<Text> triggerText;
     Ref<Transform> unlockRotator, unlockBackSprite;
     Ref<Text> unlockText;
-    Color tmpMat_Orange{1, 0.5f, 0, 1};
-    Color tmpMat_Yellow = Color::yellow;
+    const FontMaterial* tmpMat_Orange = nullptr;
+    const FontMaterial* tmpMat_Yellow = nullptr;
     MaterialPtr materialDiscardDefault;
     Ref<ParticleSystem> animationParticles_DiscardBlood;
 
@@ -76,8 +77,8 @@ protected:
 private:
     /// A copy of a charm's model, made once and kept.
     struct MeshCopyCapsule {
+        Ref<GameObject> root;
         Ref<MeshRenderer> meshRenderer;
-        MaterialPtr materialDefault;
         MaterialPtr materialDiscard;
     };
 

@@ -91,10 +91,10 @@ private:
     void UpdateMailSound();
     void ShowOfferAdvert();
     Routine NotificationsCoroutine();
-    Routine ShowNotification(PowerupScript* powerup, std::string title, std::string body);
+    Routine ShowNotification(Ref<PowerupScript> powerup);
     Routine OfferCoroutine();
     void OffTranslations();
-    void PowerupMesh_Steal(PowerupScript* powerup, Transform* parent, bool normalizeScale, float scaleMult);
+    void PowerupMesh_Steal(PowerupScript* powerup, Transform* parent, float size);
     void PowerupMesh_Restore(PowerupScript* powerup);
     void PowerupMeshes_RestoreAll();
 
@@ -108,8 +108,9 @@ private:
     // TerminalBrowser.cpp
     void NavigationReset();
     void NavigationRoutine();
-    void ReadLogout();
-    void ReadPointing();
+    bool WantsToLeave();
+    void ReadNodes();
+    void ReadPageButtons();
     void ReadMoves();
     void WrapSelection();
     void FillNodes();
@@ -120,12 +121,13 @@ private:
     void RefreshDetails();
     void ClearDetails();
     void ShowDetails(PowerupScript& powerup, TerminalPowerupState powerupState);
-    void ShowBuyLine(const PowerupScript& powerup, bool offered);
+    void ShowBuyLine(const PowerupScript& powerup, bool isOffer);
 
     static bool UsesGamepad();
     /// True for most of each half second.
     static bool BlinkIsOn();
-    static void Spin(Transform* holder, int axis = 1);
+    static bool SelectOrBackPressed();
+    static void Spin(Transform* holder, Vec3 axis = kUp);
 
     State state = State::turnedOff_Request;
     std::vector<Ref<PowerupScript>> allPowerups;

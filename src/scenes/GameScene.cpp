@@ -14,6 +14,12 @@ void BuildGameScene(Stage& stage) {
     BuildSlotMachine(stage);
 
     // Charms, store and terminal.
+    AddCharmTemplates(stage);
+    BuildCharmShelf();
+    BuildStore();
+    BuildRedButton();
+    BuildCharmOverlay(stage);
+    BuildTerminal();
 
     // The phones.
     BuildPhones(stage);

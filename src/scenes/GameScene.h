@@ -20,6 +20,13 @@ void BuildPlayer(Stage& stage);
 void BuildSlotMachine(Stage& stage);
 
 // Charms, store and terminal.
+void AddCharmTemplates(Stage& stage);
+void BuildCharmShelf();
+void BuildStore();
+/// After the slot machine, whose button it brings to life.
+void BuildRedButton();
+void BuildCharmOverlay(Stage& stage);
+void BuildTerminal();
 
 // The phones.
 void BuildPhones(Stage& stage);

@@ -1,0 +1,85 @@
+#include "charms/TerminalNodeScript.h"
+
+#include "charms/PowerupScript.h"
+#include "engine/canvas/Image.h"
+#include "framework/PlatformMaster.h"
+
+namespace {
+
+using Id = PowerupIdentifier;
+
+constexpr float kModelSize = 0.075f;
+constexpr Vec3 kSelectedLift{0, 0.008f, 0};
+
+/// For the charms that sit badly in a node as they are.
+struct Fit {
+    Id identifier;
+    float lift;
+    float scale;
+};
+
+constexpr Fit kFits[] = {
+    {Id::Hole_Circle, -0.012f, 0.9f},   {Id::Hole_Romboid, -0.008f, 1}, {Id::Hole_Cross, -0.01f, 1},
+    {Id::Dice_20, -0.0025f, 0.9f},      {Id::Dice_4, 0, 0.9f},          {Id::Dice_6, 0, 0.7f},
+    {Id::Boardgame_M_Ditale, 0, 0.75f},
+};
+
+Fit FitOf(Id identifier) {
+    const auto* fit = std::ranges::find(kFits, identifier, &Fit::identifier);
+    return fit != std::end(kFits) ? *fit : Fit{identifier, 0, 1};
+}
+
+/// Models are seen at three quarters, but flat ones face on and limbs from the side.
+Vec3 PowerupAngleOffset(Id identifier) {
+    if (identifier <= Id::Skeleton_Leg2)
+        return {0, 90, 0};
+    const bool picture = identifier >= Id::SymbolInstant_Lemon && identifier <= Id::SymbolInstant_Seven;
+    const bool flat = picture || identifier == Id::GrandmasPurse || identifier == Id::DurizoVoucher;
+    return flat ? Vec3(0) : Vec3(-12, 25, 0);
+}
+
+} // namespace
+
+void TerminalNodeScript::PowerupAssigned_Set(PowerupScript* powerup, TerminalPowerupState state) {
+    extraIconImage->sprite = IconOf(state);
+    extraIconImage->SetEnabled(powerup && extraIconImage->sprite);
+    if (powerup == myPowerup)
+        return;
+    if (myPowerup && myPowerup->MeshRendererGet())
+        CopyOf(*myPowerup)->SetActive(false);
+    myPowerup = powerup;
+    if (myPowerup && myPowerup->MeshRendererGet())
+        CopyOf(*myPowerup)->SetActive(true);
+}
+
+GameObject* TerminalNodeScript::CopyOf(const PowerupScript& powerup) {
+    Ref<GameObject>& copy = powerupMeshRendererCopies[powerup.identifier];
+    if (!copy) {
+        const Fit fit = FitOf(powerup.identifier);
+        copy = powerup.MeshCopy(MeshHolder, kModelSize * fit.scale);
+        copy->transform->SetLocalPosition(kUp * fit.lift);
+        copy->transform->SetLocalEuler(PowerupAngleOffset(powerup.identifier));
+    }
+    return copy;
+}
+
+SpritePtr TerminalNodeScript::IconOf(TerminalPowerupState state) const {
+    switch (state) {
+    case TerminalPowerupState::offered: return extraSprite_Offer;
+    case TerminalPowerupState::locked: return extraSprite_Locked;
+    case TerminalPowerupState::outOfStock: return extraSprite_OutOfStock;
+    case TerminalPowerupState::justUnlocked: return extraSprite_JustUnlocked;
+    default: return nullptr;
+    }
+}
+
+void TerminalNodeScript::Update() {
+    TerminalButton::Update();
+    if (!PlatformMaster::IsInitialized())
+        return;
+    const bool selected = HoveredState_Get();
+    MeshShifter->SetLocalPosition(
+        Lerp(MeshShifter->LocalPosition(), selected ? kSelectedLift : Vec3(0), Clock::Delta() * 10));
+    nodeImage->sprite = selected ? nodeSprite_On : nodeSprite_Off;
+    nodeImage->SetEnabled(myPowerup != nullptr);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "charms/PowerupIdentifier.h"
+#include "charms/TerminalButton.h"
+#include "charms/TerminalPowerupState.h"
+#include "engine/render/Sprite.h"
+
+#include <map>
+
+class PowerupScript;
+
+/// One charm on a page of the collection: a small copy of its model, and an icon for its state.
+class TerminalNodeScript : public TerminalButton {
+public:
+    PowerupScript* PowerupAssigned_Get() const { return myPowerup; }
+    /// Null empties the node.
+    void PowerupAssigned_Set(PowerupScript* powerup, TerminalPowerupState state);
+
+    Ref<Image> nodeImage;
+    SpritePtr nodeSprite_Off, nodeSprite_On;
+    Ref<Transform> MeshShifter, MeshHolder;
+    Ref<Image> extraIconImage;
+    SpritePtr extraSprite_Locked, extraSprite_Offer, extraSprite_OutOfStock, extraSprite_JustUnlocked;
+
+protected:
+    void Update() override;
+
+private:
+    GameObject* CopyOf(const PowerupScript& powerup);
+    SpritePtr IconOf(TerminalPowerupState state) const;
+
+    Ref<PowerupScript> myPowerup;
+    std::map<PowerupIdentifier, Ref<GameObject>> powerupMeshRendererCopies;
+};
