@@ -9,10 +9,10 @@ namespace Brivo {
 namespace {
 
 struct ActionState {
-    bool justPressed = false;
-    bool justReleased = false;
-    float axis = 0;
-    float axisPrevious = 0;
+    bool _gameActionState_JustPressed = false;
+    bool _gameActionState_JustReleased = false;
+    float _gameActionState_Axis = 0;
+    float _gameActionState_AxisPrevious = 0;
 };
 
 using PlayerChachedActionStates = std::array<ActionState, ToInt(InputAction::_COUNT)>;
@@ -73,11 +73,11 @@ bool Controls::ActionButton_PressedGet(int, InputAction action, bool) {
 }
 
 bool Controls::ActionButton_PressedGet(PlayerExt* player, InputAction action, bool ignoreIfNotPlaying) {
-    return StateOf(player, action, ignoreIfNotPlaying).justPressed;
+    return StateOf(player, action, ignoreIfNotPlaying)._gameActionState_JustPressed;
 }
 
 bool Controls::ActionButton_ReleasedGet(PlayerArg player, InputAction action, bool ignoreIfNotPlaying) {
-    return StateOf(player, action, ignoreIfNotPlaying).justReleased;
+    return StateOf(player, action, ignoreIfNotPlaying)._gameActionState_JustReleased;
 }
 
 bool Controls::ActionButton_HoldGet(PlayerArg player, InputAction action, bool ignoreIfNotPlaying) {
@@ -105,11 +105,11 @@ bool Controls::ActionButton_HoldPreviousGetAnyPlayer(InputAction action, bool ig
 }
 
 float Controls::ActionAxis_GetValue(PlayerArg player, InputAction action, bool ignoreIfNotPlaying) {
-    return StateOf(player, action, ignoreIfNotPlaying).axis;
+    return StateOf(player, action, ignoreIfNotPlaying)._gameActionState_Axis;
 }
 
 float Controls::ActionAxis_GetValuePrevious(PlayerArg player, InputAction action, bool ignoreIfNotPlaying) {
-    return StateOf(player, action, ignoreIfNotPlaying).axisPrevious;
+    return StateOf(player, action, ignoreIfNotPlaying)._gameActionState_AxisPrevious;
 }
 
 float Controls::ActionAxisPair_GetValue(PlayerArg player, InputAction actionPlus, InputAction actionMinus,

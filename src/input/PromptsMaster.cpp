@@ -90,25 +90,26 @@ private:
 };
 
 const Glyph& GlyphOf(KeyboardElement element) {
-    static const GlyphTable keyboard("prompts_sheet_keyboard_", kKeyboardCells);
-    return keyboard[ToInt(element)];
+    static const GlyphTable promptSpriteNames_Keyboard("prompts_sheet_keyboard_", kKeyboardCells);
+    return promptSpriteNames_Keyboard[ToInt(element)];
 }
 
 const Glyph& GlyphOf(MouseElement element) {
-    static const GlyphTable mouse("prompts_sheet_mouse_", kMouseCells);
-    return mouse[ToInt(element)];
+    static const GlyphTable promptSpriteNames_Mouse("prompts_sheet_mouse_", kMouseCells);
+    return promptSpriteNames_Mouse[ToInt(element)];
 }
 
 const Glyph& GlyphOf(JoystickElement element, PlatformKind platform) {
-    static const GlyphTable xbox("prompts_sheet_xbox_", kPadCells, &PadCells::xbox);
-    static const GlyphTable ps4("prompts_sheet_playstation_", kPadCells, &PadCells::ps4);
-    static const GlyphTable ps5("prompts_sheet_playstation_", kPadCells, &PadCells::ps5);
-    static const GlyphTable nintendoSwitch("prompts_sheet_nintendo_switch_", kPadCells, &PadCells::nintendoSwitch);
+    static const GlyphTable promptSpriteNames_Joystick_Xbox("prompts_sheet_xbox_", kPadCells, &PadCells::xbox);
+    static const GlyphTable promptSpriteNames_Joystick_PS4("prompts_sheet_playstation_", kPadCells, &PadCells::ps4);
+    static const GlyphTable promptSpriteNames_Joystick_PS5("prompts_sheet_playstation_", kPadCells, &PadCells::ps5);
+    static const GlyphTable promptSpriteNames_Joystick_NintendoSwitch("prompts_sheet_nintendo_switch_", kPadCells,
+                                                                      &PadCells::nintendoSwitch);
     switch (platform) {
-    case PlatformKind::PS4: return ps4[ToInt(element)];
-    case PlatformKind::PS5: return ps5[ToInt(element)];
-    case PlatformKind::NintendoSwitch: return nintendoSwitch[ToInt(element)];
-    default: return xbox[ToInt(element)];
+    case PlatformKind::PS4: return promptSpriteNames_Joystick_PS4[ToInt(element)];
+    case PlatformKind::PS5: return promptSpriteNames_Joystick_PS5[ToInt(element)];
+    case PlatformKind::NintendoSwitch: return promptSpriteNames_Joystick_NintendoSwitch[ToInt(element)];
+    default: return promptSpriteNames_Joystick_Xbox[ToInt(element)];
     }
 }
 

@@ -95,6 +95,10 @@ protected:
     int ExecutionOrder() const override;
 
 private:
+    static constexpr bool SMART_VISIBILITY_INITIAL_FEATURE_STATE = true;
+    static constexpr bool JOYSTICK_CURSOR_RIGHT_STICK_DEFAULT = false;
+    static constexpr bool JOYSTICK_CURSOR_LEFT_STICK_DEFAULT = false;
+
     struct Cursor {
         Ref<Image> image;
         Ref<FrameAnimator> animator;
@@ -104,8 +108,8 @@ private:
         bool cursorLeftClickStateOld = false;
         bool cursorHasMoved = false;
         bool cursorHasMovedOld = false;
-        bool joystickRightStickCanMoveCursor = false;
-        bool joystickLeftStickCanMoveCursor = false;
+        bool joystickRightStickCanMoveCursor = JOYSTICK_CURSOR_RIGHT_STICK_DEFAULT;
+        bool joystickLeftStickCanMoveCursor = JOYSTICK_CURSOR_LEFT_STICK_DEFAULT;
         float scale = 1;
         float scaleTarget = 1;
 
@@ -120,7 +124,7 @@ private:
     void EaseScale(Cursor& cursor) const;
     void UpdateSmartVisibility(Cursor& cursor, int index, bool select) const;
 
-    static inline bool cursorSmartVisibility_EnableState = true;
+    static inline bool cursorSmartVisibility_EnableState = SMART_VISIBILITY_INITIAL_FEATURE_STATE;
 
     std::vector<Cursor> cursors; ///< By player index.
 };

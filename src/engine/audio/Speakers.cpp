@@ -8,10 +8,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -22,6 +23,19 @@ constexpr float kSmallestLogarithmicDistance = 0.5f; // From a distance of 0 tha
 /// OpenAL's space is right-handed.
 Vec3 ToAl(Vec3 v) {
     return {v.x, v.y, -v.z};
+}
+
+/// With standard error shut meanwhile, because every sound system that is tried and absent complains there at length.
+ALCdevice* OpenDefaultDevice() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (errors >= 0)
+        dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    close(nowhere);
+    return device;
 }
 
 } // namespace
@@ -49,8 +63,7 @@ struct Speakers::Device {
 };
 
 std::unique_ptr<Speakers> Speakers::Open() {
-    setenv("ALSOFT_LOGLEVEL", "0", 0); // It would complain about every back-end it tries.
-    auto device = Device::Start(alcOpenDevice(nullptr), nullptr);
+    auto device = Device::Start(OpenDefaultDevice(), nullptr);
     if (!device) {
         Log::Info("There is no audio device; the game will be silent.");
         return nullptr;
