@@ -9,7 +9,7 @@ using namespace Widgets;
 namespace {
 
 /// Over everything, the cursor included.
-constexpr int kConsoleSortingOrder = 30000;
+constexpr int kConsoleSortingOrder = 31000;
 constexpr float kConsoleHeight = 400;
 constexpr float kInputHeight = 26;
 constexpr float kMargin = 10;
@@ -32,11 +32,12 @@ void BuildConsole(GameObject* master) {
     Solid(holder, "Edge", At(0, 0, width, 1).From(kBottom), kOrange);
     console->consoleHolder = holder;
     // The newest line stands at the bottom, and the oldest leave by the top of the screen.
-    console->outputText = ConsoleLabel(holder, "Output", At(0, 0, width - 2 * kMargin, kConsoleHeight - kInputHeight).From(kTop),
-                                       kWhite, TextAlignment::BottomLeft);
+    console->outputText =
+        ConsoleLabel(holder, "Output", At(0, 0, width - 2 * kMargin, kConsoleHeight - kInputHeight).From(kTop), kWhite,
+                     TextAlignment::BottomLeft);
     console->outputText->gameObject->Add<RectClip>();
-    console->inputText = ConsoleLabel(holder, "Input", At(0, 2, width - 2 * kMargin, kInputHeight).From(kBottom), kYellow,
-                                      TextAlignment::Left);
+    console->inputText = ConsoleLabel(holder, "Input", At(0, 2, width - 2 * kMargin, kInputHeight).From(kBottom),
+                                      kYellow, TextAlignment::Left);
     console->inputText->wrap = false;
     console->fpsText = ConsoleLabel(canvas->gameObject, "Fps", At(-kMargin, -4, 120, 20).From(kTopRight), kVerdigris,
                                     TextAlignment::Right);
