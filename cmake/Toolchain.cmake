@@ -28,7 +28,6 @@ endif()
 
 function(precompile_heavy_headers target)
     target_precompile_headers(${target} PRIVATE
-        <algorithm> <any> <array> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span> <string>
-        <unordered_map> <vector> <boost/multiprecision/cpp_int.hpp> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
-        ${ARGN})
+        <algorithm> <array> <functional> <map> <memory> <optional> <set> <span> <string> <unordered_map> <variant> <vector>
+        <engine/core/BigInt.h> <engine/core/Enum.h> <engine/core/Log.h> <engine/scene/GameObject.h> ${ARGN})
 endfunction()

@@ -1,5 +1,7 @@
 #include "engine/core/BigInt.h"
 
+#include <boost/multiprecision/cpp_int.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -7,19 +9,52 @@
 
 namespace engine {
 
-BigInt::BigInt() = default;
+using Value = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>, boost::multiprecision::et_off>;
 
-BigInt::BigInt(int64_t value) : value_(value) {}
+struct BigInt::Number {
+    static_assert(sizeof(Value) <= sizeof(BigInt) && alignof(Value) <= alignof(BigInt));
 
-BigInt BigInt::Wrap(Value value) {
-    BigInt result;
-    result.value_ = std::move(value);
-    return result;
+    static Value& Of(BigInt& n) { return *std::launder(reinterpret_cast<Value*>(n.storage_)); }
+    static const Value& Of(const BigInt& n) { return *std::launder(reinterpret_cast<const Value*>(n.storage_)); }
+
+    static BigInt Wrap(Value value) {
+        BigInt result;
+        Of(result) = std::move(value);
+        return result;
+    }
+};
+
+BigInt::BigInt() : BigInt(0) {}
+
+BigInt::BigInt(int64_t value) {
+    new (storage_) Value(value);
+}
+
+BigInt::BigInt(const BigInt& other) {
+    new (storage_) Value(Number::Of(other));
+}
+
+BigInt::BigInt(BigInt&& other) noexcept {
+    new (storage_) Value(std::move(Number::Of(other)));
+}
+
+BigInt& BigInt::operator=(const BigInt& other) {
+    Number::Of(*this) = Number::Of(other);
+    return *this;
+}
+
+BigInt& BigInt::operator=(BigInt&& other) noexcept {
+    Number::Of(*this) = std::move(Number::Of(other));
+    return *this;
+}
+
+BigInt::~BigInt() {
+    Number::Of(*this).~Value();
 }
 
 BigInt BigInt::FromDouble(double value) {
     constexpr double kLargest = std::numeric_limits<double>::max();
-    return std::isnan(value) ? BigInt() : Wrap(Value(std::trunc(std::clamp(value, -kLargest, kLargest))));
+    return std::isnan(value) ? BigInt() : Number::Wrap(Value(std::trunc(std::clamp(value, -kLargest, kLargest))));
 }
 
 std::optional<BigInt> BigInt::Parse(std::string_view text) {
@@ -31,7 +66,7 @@ std::optional<BigInt> BigInt::Parse(std::string_view text) {
     // The library would take a leading zero to mean octal.
     text.remove_prefix(std::min(text.find_first_not_of('0'), text.size() - 1));
     const Value magnitude{std::string(text)};
-    return Wrap(negative ? -magnitude : magnitude);
+    return Number::Wrap(negative ? -magnitude : magnitude);
 }
 
 // A negative n is stored as the complemented bytes of -n - 1.
@@ -45,13 +80,13 @@ BigInt BigInt::FromByteArray(std::span<const uint8_t> bytes) {
             byte = ~byte;
     Value magnitude;
     import_bits(magnitude, plain.begin(), plain.end(), 8);
-    return Wrap(negative ? -magnitude - 1 : magnitude);
+    return Number::Wrap(negative ? -magnitude - 1 : magnitude);
 }
 
 std::vector<uint8_t> BigInt::ToByteArray() const {
     const bool negative = Sign() < 0;
     std::vector<uint8_t> bytes;
-    export_bits(negative ? -value_ - 1 : value_, std::back_inserter(bytes), 8);
+    export_bits(negative ? -Number::Of(*this) - 1 : Number::Of(*this), std::back_inserter(bytes), 8);
     std::ranges::reverse(bytes);
     if (bytes.back() >= 0x80)
         bytes.push_back(0);
@@ -62,67 +97,67 @@ std::vector<uint8_t> BigInt::ToByteArray() const {
 }
 
 BigInt BigInt::Pow(const BigInt& base, int exponent) {
-    return Wrap(pow(base.value_, static_cast<unsigned>(std::max(exponent, 0))));
+    return Number::Wrap(pow(Number::Of(base), static_cast<unsigned>(std::max(exponent, 0))));
 }
 
 std::string BigInt::ToString() const {
-    return value_.str();
+    return Number::Of(*this).str();
 }
 
 int64_t BigInt::ToInt64() const {
     using Limits = std::numeric_limits<int64_t>;
-    if (value_ >= Limits::max())
+    if (Number::Of(*this) >= Limits::max())
         return Limits::max();
-    return value_ <= Limits::min() ? Limits::min() : value_.convert_to<int64_t>();
+    return Number::Of(*this) <= Limits::min() ? Limits::min() : Number::Of(*this).convert_to<int64_t>();
 }
 
 double BigInt::ToDouble() const {
-    return value_.convert_to<double>();
+    return Number::Of(*this).convert_to<double>();
 }
 
 int BigInt::Sign() const {
-    return value_.sign();
+    return Number::Of(*this).sign();
 }
 
 BigInt BigInt::Abs() const {
-    return Wrap(abs(value_));
+    return Number::Wrap(abs(Number::Of(*this)));
 }
 
 BigInt BigInt::operator-() const {
-    return Wrap(-value_);
+    return Number::Wrap(-Number::Of(*this));
 }
 
 BigInt& BigInt::operator+=(const BigInt& other) {
-    value_ += other.value_;
+    Number::Of(*this) += Number::Of(other);
     return *this;
 }
 
 BigInt& BigInt::operator-=(const BigInt& other) {
-    value_ -= other.value_;
+    Number::Of(*this) -= Number::Of(other);
     return *this;
 }
 
 BigInt& BigInt::operator*=(const BigInt& other) {
-    value_ *= other.value_;
+    Number::Of(*this) *= Number::Of(other);
     return *this;
 }
 
 BigInt& BigInt::operator/=(const BigInt& other) {
-    value_ /= other.value_;
+    Number::Of(*this) /= Number::Of(other);
     return *this;
 }
 
 BigInt& BigInt::operator%=(const BigInt& other) {
-    value_ %= other.value_;
+    Number::Of(*this) %= Number::Of(other);
     return *this;
 }
 
 bool BigInt::operator==(const BigInt& other) const {
-    return value_ == other.value_;
+    return Number::Of(*this) == Number::Of(other);
 }
 
 std::strong_ordering BigInt::operator<=>(const BigInt& other) const {
-    return value_.compare(other.value_) <=> 0;
+    return Number::Of(*this).compare(Number::Of(other)) <=> 0;
 }
 
 std::ostream& operator<<(std::ostream& stream, const BigInt& value) {

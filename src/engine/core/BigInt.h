@@ -1,11 +1,12 @@
 #pragma once
 
-#include <boost/multiprecision/cpp_int.hpp>
 #include <fmt/core.h>
 
 #include <compare>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +23,11 @@ public:
     /// A fraction is never dropped in silence: use FromDouble.
     template <std::floating_point Fraction>
     BigInt(Fraction) = delete;
+    BigInt(const BigInt& other);
+    BigInt(BigInt&& other) noexcept;
+    BigInt& operator=(const BigInt& other);
+    BigInt& operator=(BigInt&& other) noexcept;
+    ~BigInt();
 
     /// Drops the fraction. Not a number gives 0, an infinity the largest double.
     static BigInt FromDouble(double value);
@@ -63,13 +69,9 @@ public:
     friend std::ostream& operator<<(std::ostream& stream, const BigInt& value);
 
 private:
-    // The arithmetic is out of line, so that only one file pays for compiling it.
-    using Value =
-        boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>, boost::multiprecision::et_off>;
-
-    static BigInt Wrap(Value value);
-
-    Value value_;
+    // The library's number lives in here, out of sight: its header would double every file's compile time.
+    struct Number;
+    alignas(16) std::byte storage_[32];
 };
 
 } // namespace engine

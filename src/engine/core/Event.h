@@ -96,4 +96,7 @@ private:
     std::shared_ptr<const List> handlers_;
 };
 
+// The commonest kind is compiled once.
+extern template class Event<>;
+
 } // namespace engine
