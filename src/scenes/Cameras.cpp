@@ -78,6 +78,7 @@ CameraGame* BuildGameCamera() {
     effects.motionBlur.intensity = 0.6f;
     object->Add<AudioListener>();
     auto* game = object->Add<CameraGame>();
+    game->myCamera = camera;
     game->audioReverbFilter = object->Add<AudioReverbFilter>();
     return game;
 }
@@ -95,9 +96,17 @@ Camera* NewInterfaceCamera(std::string name, int layer, float depth) {
     return camera;
 }
 
+CameraUi* BuildUiCamera() {
+    Camera* camera = NewInterfaceCamera("CameraUi", CameraUi::FIRST_LAYER, 1);
+    auto* ui = camera->gameObject->Add<CameraUi>();
+    ui->myCamera = camera;
+    return ui;
+}
+
 CameraUiGlobal* BuildGlobalCamera() {
     Camera* camera = NewInterfaceCamera("CameraUiGlobal", CameraUiGlobal::LAYER, 2);
     auto* global = camera->gameObject->Add<CameraUiGlobal>();
+    global->myCamera = camera;
     global->myCanvas = CameraCanvas(camera, "GlobalCanvas");
     return global;
 }
@@ -122,8 +131,7 @@ void BuildPictureServices(GameObject* master) {
 SceneCameras BuildCameras() {
     SetAtmosphere();
     BuildInterfaceLamp();
-    return {BuildGameCamera(), NewInterfaceCamera("CameraUi", CameraUi::FIRST_LAYER, 1)->gameObject->Add<CameraUi>(),
-            BuildGlobalCamera()};
+    return {BuildGameCamera(), BuildUiCamera(), BuildGlobalCamera()};
 }
 
 std::vector<Template> FlashTemplates() {

@@ -1,0 +1,117 @@
+#include "framework/Level.h"
+#include "persistence/Data.h"
+#include "persistence/GameData.h"
+#include "ui/InterfaceTest.h"
+#include "ui/LoadingScreenCallToAction.h"
+#include "ui/LoadingScreenNotifications.h"
+#include "ui/MainMenuScript.h"
+#include "ui/MenuDrawerScript.h"
+#include "ui/StatsScript.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class PauseMenu : public InterfaceTest {
+protected:
+    void Pause() {
+        game.Press(Key::Esc);
+        game.StepSeconds(1);
+        ASSERT_TRUE(MainMenuScript::IsEnabled());
+    }
+
+    void Choose(std::string_view key, int times = 1) {
+        const auto& rows = MainMenuScript::instance->optionTexts;
+        const auto row = std::ranges::find_if(rows, [key](const Text* text) {
+            return text->gameObject->IsActiveInHierarchy() && text->text.starts_with(Strings::UiText(key));
+        });
+        ASSERT_NE(row, rows.end()) << key;
+        for (int i = 0; i < times; ++i)
+            ClickOn(*row);
+    }
+};
+
+TEST_F(PauseMenu, ClosesOnEscapeFromAnyPageAndOnAClickBesideIt) {
+    Pause();
+    EXPECT_TRUE(MenuDrawerScript::IsAnyOpened());
+    Choose("MENU_OPTION_SETTINGS");
+    game.Press(Key::Esc);
+    EXPECT_FALSE(MainMenuScript::IsEnabled());
+    EXPECT_FALSE(MenuDrawerScript::IsAnyOpened());
+
+    game.StepSeconds(1);
+    Pause();
+    game.ClickAt({480, 10});
+    EXPECT_TRUE(MainMenuScript::IsEnabled());
+    game.ClickAt({200, 270});
+    EXPECT_FALSE(MainMenuScript::IsEnabled());
+}
+
+TEST_F(PauseMenu, SettingsWrapAroundAndAreSavedOnClosing) {
+    Pause();
+    Choose("MENU_OPTION_SETTINGS");
+    Choose("MENU_OPTION_SETTINGS_VIDEO_AND_AUDIO");
+    Choose("MENU_OPTION_SETTINGS_SOUND_VOLUME", 6);
+    EXPECT_EQ(Data::settings().volumeSound, 0);
+    game.input.Click(MouseButton::Right);
+    game.Step(2);
+    EXPECT_EQ(Data::settings().volumeMusic, 1);
+
+    Choose("MENU_OPTION_BACK");
+    Choose("MENU_OPTION_SETTINGS_OTHERS");
+    Choose("MENU_OPTION_SETTINGS_VIDEO_SCREENSHAKE_ON");
+    Choose("MENU_OPTION_SETTINGS_CONTROLS_CONTROLLER_VIBRATION_ON");
+    Choose("MENU_OPTION_SETTINGS_CONTROLS_CAMERA_SENSITIVITY_ANY", 11);
+    game.Press(Key::Esc);
+
+    Data::settings().volumeSound = 0.3f;
+    StartTask(Data::LoadSettingsAndApply());
+    game.StepSeconds(1);
+    EXPECT_EQ(Data::settings().volumeSound, 1);
+    EXPECT_EQ(Data::settings().CameraSensitivityGet(0), Vec2(0.1f));
+    EXPECT_FALSE(Data::settings().screenshakeEnabled);
+    EXPECT_FALSE(Data::settings().JoystickVibrationEnabledGet(0));
+}
+
+TEST_F(PauseMenu, DeletingDataAsksTwice) {
+    Pause();
+    Choose("MENU_OPTION_SETTINGS");
+    for (const bool sure : {false, true}) {
+        game.StepSeconds(1);
+        Choose("MENU_OPTION_SETTINGS_OTHERS_DELETE_DATA");
+        Answer(true);
+        EXPECT_FALSE(GameplayMaster::GameIsResetting());
+        Answer(sure);
+        EXPECT_EQ(GameplayMaster::GameIsResetting(), sure);
+        EXPECT_EQ(MainMenuScript::IsEnabled(), !sure);
+    }
+    EXPECT_EQ(GameplayMaster::GetGamePhase(), GamePhase::death);
+}
+
+TEST_F(PauseMenu, RestartingLeadsThroughTheStatisticsAndTheLoadingScreensToANewRun) {
+    Pause();
+    Choose("MENU_OPTION_RESTART");
+    Answer(true);
+    LoadingScreenNotifications::SetNotification("MENU_OPTION_SKIP");
+
+    ASSERT_TRUE(game.StepUntil(StatsScript::IsEnabled));
+    const Text& stats = *StatsScript::instance->statsText;
+    EXPECT_THAT(stats.text, HasSubstr(Translation::Get("END_GAME_STATS_TITLE_DEATH")));
+    game.Click();
+    game.StepSeconds(3);
+    ASSERT_EQ(stats.color.a, 1) << "A click before the prompt does nothing";
+    game.Click();
+
+    ASSERT_TRUE(game.StepUntil(LoadingScreenNotifications::IsEnabled));
+    game.Click();
+    game.StepSeconds(4);
+    EXPECT_FALSE(LoadingScreenCallToAction::IsEnabled());
+    ASSERT_TRUE(game.StepUntil(LoadingScreenCallToAction::IsEnabled, 2));
+    game.StepSeconds(2);
+    ASSERT_EQ(Level::CurrentSceneIndex(), Level::SceneIndex::Loading);
+
+    ClickOn(LoadingScreenCallToAction::instance->textSkip);
+    EXPECT_TRUE(game.StepUntil([] { return GameplayMaster::GetGamePhase() == GamePhase::cutscene; }, 4));
+}
+
+} // namespace

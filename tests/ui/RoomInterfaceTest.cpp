@@ -1,0 +1,131 @@
+#include "charms/PowerupScript.h"
+#include "charms/StoreCapsuleScript.h"
+#include "engine/core/StringUtil.h"
+#include "framework/CameraGame.h"
+#include "run/GameplayData.h"
+#include "scenes/Menus.h"
+#include "ui/DeadlineBonusScreen.h"
+#include "ui/DeadlineScreenScript.h"
+#include "ui/GeneralUiScript.h"
+#include "ui/InspectorScript.h"
+#include "ui/InterfaceTest.h"
+#include "ui/PromptGuideScript.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class RoomInterface : public InterfaceTest {
+protected:
+    /// A box in the middle of the view, which notes its name when it is clicked.
+    DiegeticMenuElement* PutAhead(DiegeticMenuController* menu, char name, float distance,
+                                  GuideType prompt = GuideType::Undefined) {
+        const Transform& eye = *CameraGame::firstInstance->transform;
+        GameObject* box = GameObject::Create({name});
+        box->transform->SetPosition(eye.Position() + eye.Forward() * distance);
+        box->transform->SetLocalScale(Vec3(0.2f));
+        DiegeticMenuElement* element = Menus::Element(menu, box, box, prompt, [this, name] { clicked += name; });
+        game.Step(2);
+        return element;
+    }
+
+    /// A menu of the test's own, so that nothing in the room is in the way.
+    DiegeticMenuController* OpenMenu() {
+        DiegeticMenuController* menu = Menus::Controller("Test");
+        menu->OpenMe();
+        game.StepSeconds(0.6f);
+        return menu;
+    }
+
+    std::string clicked;
+};
+
+TEST_F(RoomInterface, AClickReachesTheNearestElementOfTheTopMenuWithinReach) {
+    PutAhead(Menus::Room(), 'c', 0.5f);
+    DiegeticMenuController* menu = OpenMenu();
+    PutAhead(menu, 'x', 8);
+    game.Click();
+    PutAhead(menu, 'b', 6);
+    DiegeticMenuElement* front = PutAhead(menu, 'a', 3);
+    game.Click();
+    front->SetEnabled(false);
+    game.Click();
+
+    game.Press(Key::Esc);
+    game.Click();
+    EXPECT_EQ(clicked, "ab") << "The uncovered menu waits half a second";
+    game.StepSeconds(0.6f);
+    game.Click();
+    EXPECT_EQ(clicked, "abc");
+
+    Menus::Room()->NavigationDisable_SetReason("test");
+    game.StepSeconds(1);
+    game.Click();
+    EXPECT_EQ(clicked, "abc");
+}
+
+TEST_F(RoomInterface, ASmallerDepositIsRefusedWhileItsPromptFlashes) {
+    GameplayData::CoinsSet(1000);
+    PutAhead(OpenMenu(), 'a', 1, GuideType::atm_insertCoin);
+    EXPECT_TRUE(PromptGuideScript::IsEnabled());
+    EXPECT_FALSE(PromptGuideScript::PreventDepositDuringFlashing());
+    game.StepSeconds(2);
+
+    GameplayData::DepositSet(GameplayData::DebtGet() - 1);
+    game.StepSeconds(0.8f);
+    EXPECT_TRUE(PromptGuideScript::PreventDepositDuringFlashing());
+    EXPECT_THAT(PromptGuideScript::instance->text->text, StartsWith("Deposit 1 "));
+    game.StepSeconds(0.4f);
+    EXPECT_FALSE(PromptGuideScript::PreventDepositDuringFlashing());
+
+    DialogueScript::SetDialogue(false, "MENU_OPTION_SKIP");
+    game.Step();
+    EXPECT_FALSE(PromptGuideScript::IsEnabled());
+}
+
+TEST_F(RoomInterface, TheInspectorFollowsTheHoveredStoreBox) {
+    GameplayData::DurizoTicketsSet(0);
+    PowerupScript* offer = StoreCapsuleScript::storePowerups[1];
+    PutAhead(OpenMenu(), 'a', 1, GuideType::store_box1);
+    game.Step(2);
+    EXPECT_EQ(InspectorScript::CurrentlyInspectedPowerupGet(), offer);
+    EXPECT_THAT(PromptGuideScript::instance->text->text,
+                HasSubstr(Translation::Get("SCREEN_PROMPT_STORE_NOT_ENOUGH_TICKETS")));
+
+    StoreCapsuleScript::RemovePowerupAt(1, true);
+    game.Step();
+    EXPECT_FALSE(InspectorScript::IsEnabled());
+}
+
+TEST_F(RoomInterface, TheCoinCounterCountsInPowersOfTenOrJumps) {
+    const Text& counter = *GeneralUiScript::instance->coins.text;
+    const auto countTo = [&](int coins) {
+        std::vector<std::string> shown;
+        GameplayData::CoinsSet(coins);
+        for (std::string last = counter.text; shown.empty() || Contains(last, "   "); game.Step())
+            if (counter.text != last)
+                shown.push_back(Split(last = counter.text, ' ').front());
+        return shown;
+    };
+    countTo(0);
+    const auto steps = countTo(1234);
+    ASSERT_EQ(steps.size(), 20u);
+    EXPECT_THAT(std::vector(steps.begin(), steps.begin() + 7),
+                ElementsAre("0", "1,000", "1,100", "1,200", "1,210", "1,220", "1,221"));
+    EXPECT_EQ(steps.back(), "1,234");
+
+    GeneralUiScript::CoinsTextInstantUpdate();
+    EXPECT_THAT(countTo(5), ElementsAre("1,234", "5"));
+}
+
+TEST_F(RoomInterface, TheDeadlineScreensFollowTheDebt) {
+    GameplayData::DebtIndexSet(3);
+    game.StepSeconds(1.1f);
+    EXPECT_EQ(DeadlineScreenScript::instance->deadlineText->text, "DEADLINE 4");
+    EXPECT_THAT(DeadlineBonusScreen::instance->bodyText_Coins->text,
+                StartsWith(GameplayData::DeadlineReward_CoinsGet(3).ToString() + "<sprite"));
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "input/VirtualCursors.h"
+#include "ui/InterfaceTest.h"
+#include "ui/ScreenMenuScript.h"
+
+namespace {
+
+class ScreenMenu : public InterfaceTest {
+protected:
+    void Open(int cancelOption) {
+        VirtualCursors::CursorDesiredVisibilitySet(0, true);
+        ScreenMenuScript::Open(true, true, cancelOption, ScreenMenuScript::Positioning::center, "Title",
+                               {"A", "B", "C"},
+                               {[this] { chosen += 'a'; }, [this] { chosen += 'b'; }, [this] { chosen += 'c'; }});
+    }
+    void ClickOption(int index) { ClickOn(ScreenMenuScript::instance->optionsTextArray[index]); }
+
+    std::string chosen;
+};
+
+TEST_F(ScreenMenu, AClickChoosesOnceTheDelayIsOver) {
+    Open(-1);
+    ClickOption(0);
+    game.StepSeconds(0.5f);
+    game.ClickAt({20, 20});
+    EXPECT_EQ(chosen, "");
+    ClickOption(1);
+    EXPECT_EQ(chosen, "b");
+    EXPECT_FALSE(ScreenMenuScript::IsEnabled());
+}
+
+TEST_F(ScreenMenu, ClickingBesideItGoingBackAndDyingAllCancel) {
+    const std::function<void()> ways[] = {[this] {
+                                              game.ClickAt({20, 20});
+                                          },
+                                          [this] { game.Press(Key::Esc); }, ScreenMenuScript::ForceClose_Death};
+    for (const auto& cancel : ways) {
+        Open(2);
+        game.StepSeconds(0.6f);
+        cancel();
+        EXPECT_FALSE(ScreenMenuScript::IsEnabled());
+    }
+    ScreenMenuScript::ForceClose_Death();
+    EXPECT_EQ(chosen, "ccc") << "A closed menu has nothing to cancel";
+}
+
+TEST_F(ScreenMenu, RefusesOptionsThatDoNotFit) {
+    for (const auto& [options, events] : {std::pair{0, 0}, {2, 1}, {40, 40}}) {
+        ScreenMenuScript::Open(true, true, -1, ScreenMenuScript::Positioning::center, "",
+                               std::vector<std::string>(options), std::vector<ScreenMenuScript::OptionEvent>(events));
+        EXPECT_EQ(game.TakeErrors("ScreenMenuScript: Open: options.Length"), 1);
+        EXPECT_FALSE(ScreenMenuScript::IsEnabled());
+    }
+}
+
+} // namespace
