@@ -45,8 +45,15 @@ bool MenusCanRun() {
            !WCScript::IsPerformingAction();
 }
 
-/// The order matters: the store needs the charms, which need the drawers, and several of them draw random numbers.
+void RankSymbolsAndPatterns() {
+    GameplayData::SymbolsValueList_Order();
+    GameplayData::SymbolsChanceList_Order();
+    GameplayData::PatternsValueList_Order();
+}
+
+/// The order matters: the posters need the rankings, the store needs the charms, and several draw random numbers.
 void InitializeRoom(bool isNewGame) {
+    RankSymbolsAndPatterns();
     PosterScript::Initialize();
     DrawersScript::Initialize();
     PowerupScript::InitializeAll(false, isNewGame);
@@ -114,9 +121,7 @@ void GameplayMaster::Update() {
         return;
 
     CountPlayTime();
-    GameplayData::SymbolsValueList_Order();
-    GameplayData::SymbolsChanceList_Order();
-    GameplayData::PatternsValueList_Order();
+    RankSymbolsAndPatterns();
     RunPhase();
     WatchGamepads();
 

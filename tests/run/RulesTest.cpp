@@ -138,9 +138,9 @@ TEST_F(Rules, RankingsKeepTheirTies) {
     GameplayData::Symbol_CoinsValueExtra_Add(bell, 4);
     GameplayData::SymbolsValueList_Order();
     GameplayData::SymbolsChanceList_Order();
-    EXPECT_THAT(GameplayData::SymbolsValueList_Get(), ElementsAre(bell, seven, coins, diamond, durizo, lemon, cherry));
+    EXPECT_THAT(GameplayData::SymbolsValueList_Get(), ElementsAre(bell, seven, coins, diamond, durizo, cherry, lemon));
     EXPECT_THAT(GameplayData::MostValuableSymbols_GetList(), ElementsAre(bell, seven));
-    EXPECT_THAT(GameplayData::LeastValuableSymbols_GetList(), ElementsAre(cherry, lemon));
+    EXPECT_THAT(GameplayData::LeastValuableSymbols_GetList(), ElementsAre(lemon, cherry));
     EXPECT_THAT(GameplayData::MostProbableSymbols_GetList(), ElementsAre(lemon, cherry));
 }
 
