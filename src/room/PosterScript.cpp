@@ -97,7 +97,11 @@ std::string Footer(float gap, std::string_view key, const BigInt& multiplier) {
                        multiplier == 1 ? amount : "<color=yellow>" + amount + "</color>");
 }
 
+// The posters are first written before the game master has ranked anything, so each does its own ranking.
+
 std::string SymbolsText() {
+    GameplayData::SymbolsValueList_Order();
+    GameplayData::SymbolsChanceList_Order();
     GameplayData::SymbolsAvailable_OrderByBasicCoinsValue();
     std::string text = Heading("SYMBOLS_POSTER_TITLE");
     for (const SymbolKind kind : GameplayData::SymbolsAvailable_GetAll(true))
@@ -106,6 +110,7 @@ std::string SymbolsText() {
 }
 
 std::string PatternsText() {
+    GameplayData::PatternsValueList_Order();
     GameplayData::PatternsAvailable_OrderByValue(true);
     std::string text = Heading("PATTERNS_POSTER_TITLE");
     for (const PatternKind kind : GameplayData::PatternsAvailable_GetAll())

@@ -179,5 +179,5 @@ void BuildRewardBox(Camera* interfaceCamera) {
 void BuildBank(Stage& stage) {
     BuildAtm();
     BuildTicketMachine();
-    BuildRewardBox(stage.cameras.ui->gameObject->Get<Camera>());
+    BuildRewardBox(stage.cameras.ui->myCamera);
 }

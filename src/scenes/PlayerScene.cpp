@@ -49,5 +49,5 @@ void BuildAimCross(Camera* camera) {
 void BuildPlayer(Stage& stage) {
     BuildBody();
     BuildRig();
-    BuildAimCross(stage.cameras.ui->gameObject->Get<Camera>());
+    BuildAimCross(stage.cameras.ui->myCamera);
 }

@@ -89,5 +89,5 @@ void BuildMagazine(Stage& stage) {
     GameObject* copy = pile->Add<MagazinesHolderScript>()->readableMagazine = pile->Find("Magazine");
     Menus::Element(Menus::Room(), copy, copy->Find("Collider_Magazine"), GuideType::magazineRead,
                    GameplayMaster::FCall_MagazineRead);
-    BuildOpenMagazine(stage.cameras.ui->gameObject->Get<Camera>());
+    BuildOpenMagazine(stage.cameras.ui->myCamera);
 }

@@ -38,7 +38,7 @@ TEST_F(BankTest, TheAtmFollowsDepositsAndItsTrayFollowsTheInterest) {
 
     const BigInt deposit = GameplayData::DepositGet();
     GameplayData::CoinsSet(60);
-    Use("Collider_Deposit");
+    player.Use(GuideType::atm_insertCoin);
     game.Step(5);
     ASSERT_GT(GameplayData::DepositGet(), deposit);
     EXPECT_THAT(atm.textDeposited->text, StartsWith(GameplayData::DepositGet().ToString() + " "));
@@ -50,7 +50,7 @@ TEST_F(BankTest, TheAtmFollowsDepositsAndItsTrayFollowsTheInterest) {
     GameplayData::InterestEarnedGrow_Manual(BigInt::Pow(10, 30));
     game.Step();
     EXPECT_EQ(CoinsInTray(), 20);
-    Use("Collider_Tray");
+    player.Use(GuideType::atm_GetRevenue);
     EXPECT_EQ(CoinsInTray(), 0);
 }
 
@@ -85,12 +85,12 @@ TEST_F(BankTest, TheFourthDebtNamesThePriceOfTheBoxAndTheFifthOpensIt) {
     EXPECT_TRUE(ATMScript::instance->crownPicture->IsActiveSelf());
 
     game.ReloadSavedGame();
-    ReadOnUntil(IsFree);
+    player.StartRun();
     EXPECT_NEAR(RewardBoxScript::instance->doorTr->LocalEuler().y, 180, 0.01);
     EXPECT_THAT(RewardBoxScript::instance->monitorText->text, StartsWith("> 12,500"));
     EXPECT_TRUE(RewardBoxScript::instance->monitorText->strikethrough);
 
-    Use("Collider_RewardBox");
+    player.Use(GuideType::rewardBox);
     EXPECT_FALSE(RewardBoxScript::HasPrize());
     ReadOnUntil([] { return IsIn(GamePhase::death); });
     EXPECT_TRUE(GameData::inst->demoVoucherUnlocked);
@@ -103,7 +103,7 @@ TEST_F(BankTest, OnlyTheDoorKeyOpensTheDoorAndOnlyOnce) {
     EXPECT_FALSE(DoorScript::OpenTry());
 
     RewardBoxScript::Initialize(RewardBoxScript::RewardKind::DoorKey);
-    Use("Collider_Door");
+    player.Use(GuideType::door_Lock);
     EXPECT_TRUE(IsIn(GamePhase::endingWithoutDeath));
     EXPECT_TRUE(DoorScript::instance->passage->IsActiveSelf());
     EXPECT_FALSE(DoorScript::OpenTry());

@@ -1,6 +1,4 @@
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
-#include "framework/Sound.h"
 #include "room/AimCrossScript.h"
 #include "room/RoomTest.h"
 #include "slot/SlotMachineScript.h"

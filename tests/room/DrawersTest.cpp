@@ -17,14 +17,11 @@ protected:
     }
 
     /// Turns the key in a drawer and answers the question that follows.
-    void UnlockAndAnswer(std::string_view collider, bool yes) {
+    void UnlockAndAnswer(GuideType drawer, bool yes) {
         GiveKey();
-        Use(collider);
+        player.Use(drawer);
         ASSERT_TRUE(game.StepUntil(DialogueScript::IsAskingQuestion, 5));
-        game.StepSeconds(4);
-        const DialogueScript& box = *DialogueScript::instance;
-        const Text* answer = yes ? box.answerPromptsPlayer_Yes : box.answerPromptsPlayer_No;
-        game.ClickAt(PixelOf(*answer));
+        player.ReadDialogue(yes);
         ReadOnUntil([] { return !DrawersScript::IsKeyAnimationPlaying(); });
         EXPECT_FALSE(CameraController::HasDisabledReasons());
     }
@@ -33,28 +30,28 @@ protected:
 } // namespace
 
 TEST_F(DrawersTest, OneKeyUnlocksOneDrawerWhichThenOpensAndCloses) {
-    Use("Collider_Drawer1");
+    player.Use(GuideType::drawer1);
     EXPECT_TRUE(Sound::IsPlaying("SoundDoorLocked"));
     EXPECT_EQ(DrawersScript::GetDrawersUnlockedNum_Local(), 0);
 
-    UnlockAndAnswer("Collider_Drawer1", true);
+    UnlockAndAnswer(GuideType::drawer1, true);
     EXPECT_TRUE(IsIn(GamePhase::preparation));
     EXPECT_FALSE(DrawersScript::OpenTry(0));
     EXPECT_EQ(DrawersScript::GetDrawersUnlockedNum_Local(), 1);
 
-    Use("Collider_Drawer1");
+    player.Use(GuideType::drawer1);
     game.StepSeconds(1);
     EXPECT_EQ(DrawersScript::GetOpenedDrawer(), 1);
     EXPECT_EQ(CameraController::GetPositionKind(), Place::Drawer1);
     ASSERT_TRUE(ScreenMenuScript::IsEnabled());
-    game.ClickAt(PixelOf(*ScreenMenuScript::instance->optionsTextArray[0]));
+    player.Choose(0);
     ReadOnUntil(IsFree);
     EXPECT_EQ(pagesRead.back(), "DIALOGUE_DRAWER_INFO");
     EXPECT_FALSE(DrawersScript::IsAnyDrawerOpened());
 }
 
 TEST_F(DrawersTest, AnsweringNoEndsTheRun) {
-    UnlockAndAnswer("Collider_Drawer0", false);
+    UnlockAndAnswer(GuideType::drawer0, false);
     EXPECT_TRUE(IsIn(GamePhase::death));
 }
 

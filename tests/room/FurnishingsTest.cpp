@@ -7,7 +7,6 @@
 #include "room/PosterScript.h"
 #include "room/RoomTest.h"
 #include "room/WCScript.h"
-#include "ui/DiegeticMenuController.h"
 #include "ui/ScreenMenuScript.h"
 
 using testing::HasSubstr;
@@ -49,7 +48,7 @@ TEST_F(FurnishingsTest, EqualEntriesAreAllWrittenAtFullSize) {
 }
 
 TEST_F(FurnishingsTest, TheMagazineScrollsAndClosesOnlyFromOutsideItsPages) {
-    Use("Collider_Magazine");
+    player.Use(GuideType::magazineRead);
     game.StepSeconds(2);
     ASSERT_TRUE(MagazineUiScript::IsEnabled());
     EXPECT_FALSE(MagazinesHolderScript::instance->readableMagazine->IsActiveSelf());
@@ -77,7 +76,7 @@ TEST_F(FurnishingsTest, TheMagazineScrollsAndClosesOnlyFromOutsideItsPages) {
 }
 
 TEST_F(FurnishingsTest, DeathPutsTheMagazineAwayAtOnce) {
-    Use("Collider_Magazine");
+    player.Use(GuideType::magazineRead);
     game.StepSeconds(1);
     GameplayMaster::DieTry(GameplayMaster::DeathStep::lookAtAtm, false);
     game.Step(2);
@@ -89,10 +88,10 @@ TEST_F(FurnishingsTest, EachVisitToTheToiletUnlocksItsJar) {
     const std::tuple<int, Place, PowerupIdentifier> visits[]{{0, Place::WcPiss, PowerupIdentifier::PissJar},
                                                              {1, Place::WcPoop, PowerupIdentifier::PoopJar}};
     for (const auto& [option, place, jar] : visits) {
-        Use("Collider_WC");
+        player.Use(GuideType::wcInspect);
         game.StepSeconds(1);
         ASSERT_TRUE(ScreenMenuScript::IsEnabled());
-        game.ClickAt(PixelOf(*ScreenMenuScript::instance->optionsTextArray[option]));
+        player.Choose(option);
         game.StepSeconds(4.5f);
         EXPECT_EQ(CameraController::GetPositionKind(), place);
         EXPECT_EQ(WCScript::instance->actualPiss->IsActiveSelf(), place == Place::WcPiss);
@@ -101,6 +100,6 @@ TEST_F(FurnishingsTest, EachVisitToTheToiletUnlocksItsJar) {
         game.StepSeconds(0.6f);
         EXPECT_FALSE(WCScript::IsPerformingAction());
         EXPECT_TRUE(PowerupScript::IsUnlocked(jar));
-        ReadOnUntil([] { return IsFree() && DiegeticMenuController::MainMenu()->IsRunning(); });
+        player.WaitUntilFree();
     }
 }
