@@ -82,7 +82,6 @@ void BuildControls(SlotMachineScript* machine, const GameObject* model) {
             [] { SlotMachineScript::instance->AutoSpinToggle(); }, {0, 0, 0.06f});
 
     machine->myMenuController = Menus::Slot();
-    machine->myMenuController->firstElement = machine->leverMenuElement;
     machine->myMenuController->onBack.Add(GameplayMaster::FCall_StopPlaying);
 }
 
