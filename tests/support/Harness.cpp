@@ -65,6 +65,10 @@ void Harness::Launch() {
 
 void Harness::LaunchIntoRoom() {
     Launch();
+    ClickThroughIntro();
+}
+
+void Harness::ClickThroughIntro() {
     for (int clicks = 0; Level::CurrentSceneIndex() != Level::SceneIndex::Game; ++clicks) {
         if (clicks == 100)
             throw std::runtime_error("The intro never let the game scene in");

@@ -44,7 +44,8 @@ public:
 
     /// Starts the game in its loading scene. Until then, options and stored files can be prepared.
     void Launch();
-    /// Launches, and clicks through the warnings to the room with its title screen.
+    /// Clicks through the warnings to the room with its title screen.
+    void ClickThroughIntro();
     void LaunchIntoRoom();
     /// As near to quitting and starting again as one process gets: reads the game file and loads the room anew.
     void ReloadSavedGame();

@@ -1,0 +1,231 @@
+#include "debug/ConsolePrompt.h"
+#include "engine/system/Files.h"
+#include "framework/BuildSettings.h"
+#include "framework/Level.h"
+#include "persistence/Data.h"
+#include "persistence/GameData.h"
+#include "persistence/OperationQueue.h"
+#include "persistence/PlatformAPI.h"
+#include "persistence/PlatformDataMaster.h"
+#include "persistence/StorageBackends.h"
+#include "support/GameTest.h"
+
+#include <nlohmann/json.hpp>
+
+using testing::HasSubstr;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kVersionFile = "/SaveData/_VD/VersionDataDemo.json";
+constexpr const char* kSettingsFile = "/SaveData/SettingsData/SettingsDataDemo.json";
+constexpr const char* kGameFile = "/SaveData/GameData/GameDataDemo.json";
+constexpr const char* kAchievementsFile = "/SaveData/GameData/_TD/ADD.json";
+
+template <class T>
+Routine Keep(Task<T> task, std::optional<T>* result) {
+    *result = co_await task;
+}
+
+/// The result of an operation that is done within its call.
+template <class T>
+T Now(Task<T> task) {
+    std::optional<T> result;
+    StartTask(Keep(std::move(task), &result));
+    return result.value();
+}
+
+std::string KeysOf(const Json& object) {
+    std::string keys;
+    for (const auto& member : object.items())
+        keys += (keys.empty() ? "" : " ") + member.key();
+    return keys;
+}
+
+class StoredFiles : public GameTest {
+protected:
+    void Store(const std::string& file, std::string_view text) { ASSERT_TRUE(Files::Write(game.DataFolder() + file, text)); }
+    std::string Stored(const std::string& file) const { return Files::Read(game.DataFolder() + file).bytes; }
+
+    void LaunchIntoIntro() {
+        game.Launch();
+        ASSERT_TRUE(game.StepUntil([] { return Level::CurrentSceneIndex() == Level::SceneIndex::Intro; }));
+    }
+};
+
+struct Damage {
+    const char* name;
+    const char* file;
+    const char* text;
+    bool unreadable;
+};
+
+constexpr Damage kDamages[] = {
+    {"EmptyGame", kGameFile, "", true},
+    {"TruncatedGame", kGameFile, R"({"runsDone": 4, "gameplayData": {"seed": 1)", true},
+    {"GameIsNotJson", kGameFile, "\xFF\xFE saved", true},
+    {"GameIsAList", kGameFile, "[1, 2]", true},
+    {"GameWithWrongTypes", kGameFile,
+     R"({"runsDone": "x", "gameplayDataHasSession": true, "terminalNotifications": 3, "drawersUnlocked": {},
+         "gameplayData": {"coins_ByteArray": "13", "symbolsData": [7], "spinsLeft": 1.5, "storePowerups": null}})",
+     false},
+    {"GameWithWrongLengths", kGameFile,
+     R"({"gameplayDataHasSession": true, "drawersUnlocked": [true],
+         "gameplayData": {"temporaryDiscountPerSlot": [1], "equippedPowerups": [], "extraLuckEntries": [{}]}})",
+     false},
+    {"GameWithUnknownNames", kGameFile,
+     R"({"gameplayDataHasSession": true, "_unlockedPowerupsString": "Nonsense,,4000,Ankh",
+         "terminalNotifications": [{"powerupIdentifierAsString": "Nonsense"}],
+         "gameplayData": {"symbolsAvailable_AsString": ["plum"], "_phone_lastAbilityCategory": 77,
+                          "phoneAbilitiesPickHistory_AsString": "flying,99"}})",
+     false},
+    {"TruncatedSettings", kSettingsFile, R"({"volumeMaster": 0.)", true},
+    {"SettingsOutOfRange", kSettingsFile,
+     R"({"crtFilter": 4, "tateMode": 4, "keyboardLayout": 4, "language": 99, "verticalResolution": -1,
+         "_fieldOfViews": [], "cameraSensitivity": [{}, {}], "controlsInvertCameraY": [], "controlMapsJson": "{"})",
+     false},
+    {"VersionIsNotJson", kVersionFile, "two", true},
+    {"OlderSettings", kVersionFile, R"({"settingsVersion": 1, "controlsVersion": 0, "gameVersion": 1})", false},
+    {"OtherControls", kVersionFile, R"({"settingsVersion": 2, "controlsVersion": 7, "gameVersion": 1})", false},
+    {"AchievementsUnderAnotherPassword", kAchievementsFile, R"({"_serializedStatesArray": []})", true},
+};
+
+class DamagedFile : public StoredFiles, public testing::WithParamInterface<Damage> {};
+
+/// A service that has the example achievement online, or takes it there at the second try.
+class FakeService : public PlatformAPI_Noone {
+public:
+    bool SupportsOnlineAchievements() override { return true; }
+    Task<bool> AchievementIsUnlocked_Online(int) override { co_return online; }
+    Task<bool> AchievementUnlock_Online(int) override { co_return ++tries == 2; }
+
+    bool online = false;
+    int tries = 0;
+};
+
+Task<bool> SlowOperation(std::string* order, char name, float seconds) {
+    co_await Seconds(seconds);
+    *order += name;
+    co_return true;
+}
+
+} // namespace
+
+TEST_F(StoredFiles, HaveTheirPathsAndKeysInOrder) {
+    game.LaunchIntoRoom();
+    ASSERT_TRUE(Now(Data::SaveSettings()));
+
+    EXPECT_EQ(Json::parse(Stored(kVersionFile)).dump(), R"({"settingsVersion":2,"controlsVersion":0,"gameVersion":1})");
+
+    const Json settings = Json::parse(Stored(kSettingsFile));
+    EXPECT_EQ(KeysOf(settings),
+              "dyslexicFontEnabled colorblindModeEnabled flashingLightsReducedEnabled fullscreenEnabled "
+              "verticalResolution widthAspectRatio crtFilter chromaticAberrationEnabled bloomEnabled motionBlurEnabled "
+              "vsyncEnabled screenshakeEnabled qualityLevel tateMode _fieldOfViews volumeMaster volumeMusic volumeSound "
+              "language initialLanguageSelectionPerfromed keyboardLayout joystickVibrationEnabledPerPlayer "
+              "cameraSensitivity controlsInvertMovementX controlsInvertMovementY controlsInvertCameraX "
+              "controlsInvertCameraY controlsInvertScrollingX controlsInvertScrollingY _virtualCursorSensitivity "
+              "controlMapsJson");
+    EXPECT_EQ(settings["cameraSensitivity"].dump(), R"([{"x":1.0,"y":1.0}])");
+    EXPECT_EQ(settings["language"], 8) << "the intro chose simplified Chinese";
+
+    const Json slot = Json::parse(Stored(kGameFile));
+    EXPECT_EQ(KeysOf(slot), "myGameDataIndex dataOpenedTimes lastGameVersionThatSavedMe gameplayDataHasSession "
+                            "gameplayData runsDone deathsDone tutorialQuestionEnabled drawersUnlocked gotOutOnce "
+                            "demoVoucherUnlocked _unlockedPowerupsString hasEverUnlockedAPowerup terminalNotifications");
+    EXPECT_EQ(slot["_unlockedPowerupsString"], "undefined");
+    EXPECT_EQ(slot["gameplayData"]["coins_ByteArray"].dump(), "[13]");
+}
+
+TEST_P(DamagedFile, StillStartsTheGameAndLosesNothingUnread) {
+    const Damage& damage = GetParam();
+    Store(damage.file, damage.text);
+    Store(std::string(damage.file) + ".damaged", "an earlier one");
+    LaunchIntoIntro();
+    EXPECT_EQ(ConsolePrompt::ConsoleIsEnabled(), game.TakeErrors("could not be loaded") > 0);
+    ConsolePrompt::ConsoleDisable();
+    game.ClickThroughIntro();
+    game.StepSeconds(1);
+    EXPECT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    EXPECT_TRUE(Now(Data::SaveSettings()));
+
+    EXPECT_EQ(Stored(std::string(damage.file) + ".damaged"), "an earlier one");
+    const Files::ReadResult kept = Files::Read(game.DataFolder() + damage.file + ".damaged2");
+    EXPECT_EQ(static_cast<bool>(kept), damage.unreadable);
+    EXPECT_EQ(kept.bytes, damage.unreadable ? damage.text : "");
+    game.TakeErrors("array size is not correct");
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedFile, testing::ValuesIn(kDamages), [](const auto& each) { return each.param.name; });
+
+TEST_F(StoredFiles, ADamagedVersionFileDoesNotCostTheGameOrTheSettings) {
+    Store(kVersionFile, "{");
+    Store(kSettingsFile, R"({"volumeMusic": 0.25})");
+    Store(kGameFile, R"({"deathsDone": 6, "_unlockedPowerupsString": "undefined,Dice_6,Ankh"})");
+    LaunchIntoIntro();
+    EXPECT_EQ(game.TakeErrors("could not be loaded"), 1);
+    EXPECT_EQ(Data::settings().volumeMusic, 0.25f);
+    EXPECT_EQ(Data::game()->deathsDone, 6);
+    EXPECT_EQ(Data::game()->LockedPowerups_GetList().size(), 38u);
+}
+
+TEST_F(StoredFiles, AnOldBuildsGameIsMovedAsideAndItsSettingsAreReset) {
+    Store(kVersionFile, R"({"settingsVersion": 1, "controlsVersion": 0, "gameVersion": 0})");
+    Store(kSettingsFile, R"({"volumeMusic": 0.25})");
+    Store(kGameFile, R"({"deathsDone": 6})");
+    Store("/SaveData/GameData/GameDataDemo_OLD_0.1.0.json", "older still");
+    LaunchIntoIntro();
+    EXPECT_TRUE(Data::settingsResetFlag && Data::publisherBuildFlag_FromFirstToSecond);
+    EXPECT_EQ(Data::settings().volumeMusic, 0.5f);
+    EXPECT_EQ(Data::game()->deathsDone, 0);
+    EXPECT_EQ(Stored("/SaveData/GameData/GameDataDemo_OLD_0.1.0.json"), "older still");
+    EXPECT_EQ(Stored("/SaveData/GameData/GameDataDemo_OLD_0.1.0_2.json"), R"({"deathsDone": 6})");
+}
+
+TEST_F(StoredFiles, ASaveThatCannotBeWrittenWarnsAndAnswersFalse) {
+    Store("/SaveData/SettingsData", "a file where the folder belongs");
+    LaunchIntoIntro();
+    EXPECT_FALSE(Now(Data::SaveSettingsAndApply(false)));
+    EXPECT_THAT(game.warnings, testing::Contains(HasSubstr("Failed to save file at path: ")));
+    EXPECT_TRUE(ConsolePrompt::ConsoleIsEnabled());
+    EXPECT_FALSE(PlatformDataMaster::IsSavingOrLoadingOrDeleting());
+}
+
+TEST_F(StoredFiles, TheKeyValueBackEndKeepsAndForgets) {
+    LaunchIntoIntro();
+    EXPECT_TRUE(Now(StorageBackends::_Save_WebGl("a//b", "text")));
+    EXPECT_EQ(Now(StorageBackends::_Load_WebGl("a//b")), "text");
+    EXPECT_TRUE(Now(StorageBackends::_Delete_WebGl("a//b")));
+    EXPECT_EQ(Now(StorageBackends::_Load_WebGl("a//b")), "");
+}
+
+TEST_F(StoredFiles, QueuedOperationsRunInTheOrderAsked) {
+    LaunchIntoIntro();
+    OperationQueue queue;
+    std::string order;
+    StartTask(queue.Run(SlowOperation(&order, 'a', 0.5f)));
+    StartTask(queue.Run(SlowOperation(&order, 'b', 0.2f)));
+    StartTask(queue.Run(SlowOperation(&order, 'c', 0)));
+    ASSERT_TRUE(game.StepUntil([&] { return !queue.IsBusy(); }));
+    EXPECT_EQ(order, "abc");
+}
+
+TEST_F(StoredFiles, AchievementsAreReportedUntilTheServiceTakesThemAndThenSavedEnciphered) {
+    const auto service = std::make_shared<FakeService>();
+    PlatformAPI::_achievementData.StateAt(0).unlocked = true;
+    PlatformAPI::Initialize(service);
+    LaunchIntoIntro();
+    game.StepSeconds(1);
+    game.TakeErrors("PlatformAPI already initialized");
+    EXPECT_EQ(service->tries, 2);
+
+    const std::string file = Stored(kAchievementsFile);
+    EXPECT_FALSE(Json::accept(file));
+    EXPECT_EQ(Json::parse(PlatformDataMaster::Decrypt(file, BuildSettings::achievementsPassword)).dump(),
+              R"({"_serializedStatesArray":[{"myAchievement":0,"unlocked":true,"unlockedOnline":true}]})");
+
+    PlatformAPI::_achievementData = {};
+    EXPECT_TRUE(Now(Data::LoadAchievements()));
+    EXPECT_TRUE(PlatformAPI::_achievementData.StateAt(0).unlocked);
+}
