@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kScreenMenuSlots = 6;
 
+/// Dense letters, which can still be read while dimmed: a finger cannot hover over an option to light it up.
+constexpr FontMaterial kOptionInk{.face = {1, 1, 1, 2.2f}};
+
 /// The scripts live apart from the canvas, so that the game goes on while the console has hidden it.
 struct Layers {
     GameObject* scripts;
@@ -28,6 +31,12 @@ struct Layers {
 /// A label that takes whatever room its text needs, aligned on one point.
 Text* FreeLabel(GameObject* parent, Vec2 side, float fontSize, TextAlignment alignment = TextAlignment::Center) {
     return Label(parent, "Text", At(0, 0, 0, 0).From(side), fontSize, kWhite, alignment);
+}
+
+Text* OptionLabel(GameObject* parent, std::string name, const Box& box, float fontSize) {
+    Text* option = Title(parent, std::move(name), box, fontSize, Color::white);
+    option->material = &kOptionInk;
+    return option;
 }
 
 void BuildCounter(CounterBox& counter, GameObject* parent, std::string name, Vec2 corner, TextAlignment alignment) {
@@ -117,14 +126,13 @@ void BuildScreenMenu(const Layers& layers) {
     menu->backImage = Panel(body, "Back", Fill());
     menu->titleText = Title(body, "Title", row(10, 32), 22);
     for (int i = 0; i < kScreenMenuSlots; ++i)
-        menu->optionsTextArray.emplace_back(Title(body, fmt::format("Option{}", i),
-                                                  row(48 + rowHeight * static_cast<float>(i), rowHeight), kBodySize,
-                                                  Color::white));
+        menu->optionsTextArray.emplace_back(OptionLabel(
+            body, fmt::format("Option{}", i), row(48 + rowHeight * static_cast<float>(i), rowHeight), kBodySize));
 }
 
 Text* BuildAnswer(GameObject* parent, std::string name, float x) {
     GameObject* button = Panel(parent, std::move(name), At(x, 8, 170, 52).From(kTop).Pivot(kBottom))->gameObject;
-    return Title(button, "Text", Fill(), 24, Color::white);
+    return OptionLabel(button, "Text", Fill(), 24);
 }
 
 void BuildDialogueBox(const Layers& layers) {

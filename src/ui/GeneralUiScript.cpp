@@ -138,7 +138,7 @@ void GeneralUiScript::CountTickets() {
 void GeneralUiScript::SlideCounters() {
     const bool intro = !GameplayMaster::IsIntroDialogueFinished() && !TutorialScript::IsEnabled();
     const bool elsewhere = IsAway() || ToyPhoneUIScript::IsEnabled() || MagazineUiScript::IsEnabled();
-    const bool sides = CameraController::SlotMachineLookingAtSides();
+    const bool sides = !CameraController::SlotMachineLookingFrontOrUndefined();
     coins.Slide(elsewhere || sides, intro);
     tickets.Slide(elsewhere || (IsGambling() && (sides || LeverIsHovered())), intro);
 }

@@ -109,6 +109,7 @@ TEST_F(RoomInterface, TheCoinCounterCountsInPowersOfTenOrJumps) {
                 shown.push_back(Split(last = counter.text, ' ').front());
         return shown;
     };
+    EXPECT_LT(GeneralUiScript::instance->coins.holder->AnchoredPosition().y, 0) << "It is in view while walking";
     countTo(0);
     const auto steps = countTo(1234);
     ASSERT_EQ(steps.size(), 20u);

@@ -1,4 +1,6 @@
 #include "input/VirtualCursors.h"
+#include "persistence/Data.h"
+#include "run/GameplayData.h"
 #include "ui/InterfaceTest.h"
 #include "ui/ScreenMenuScript.h"
 
@@ -50,6 +52,20 @@ TEST_F(ScreenMenu, RefusesOptionsThatDoNotFit) {
         EXPECT_EQ(game.TakeErrors("ScreenMenuScript: Open: options.Length"), 1);
         EXPECT_FALSE(ScreenMenuScript::IsEnabled());
     }
+}
+
+TEST_F(ScreenMenu, ANewRunFromTheTitleDropsTheSavedOneAndSkipsTheTitle) {
+    GameplayData::CoinsSet(4321);
+    StartTask(Data::SaveGame(Data::GameSavingReason::debug));
+    game.ReloadSavedGame();
+    ASSERT_EQ(GameplayData::CoinsGet(), 4321);
+    for (int clicks = 0; clicks < 20 && !ScreenMenuScript::IsEnabled(); ++clicks) {
+        game.Click();
+        game.StepSeconds(0.5f);
+    }
+    player.Choose(1);
+    EXPECT_TRUE(game.StepUntil([] { return GameplayMaster::GetGamePhase() == GamePhase::cutscene; }, 3));
+    EXPECT_LT(GameplayData::CoinsGet(), 100);
 }
 
 } // namespace
