@@ -3,6 +3,7 @@
 import math
 
 import numpy as np
+from PIL import Image
 
 from kit import *
 from room.brasswork import *
@@ -194,7 +195,8 @@ def slot_machine(m):
     body.anchor("TopText", 2.76, 0.36, at=(0, TOP_SCREEN_Y, FRONT - 0.03))
 
     screen = body.node("ReelScreen", at=(0, WINDOW_Y, FRONT - 0.01), width=WINDOW[0], height=WINDOW[1])
-    screen.quad(WINDOW, material=Material("ReelScreen", unlit=True))
+    # The game puts the reels in place of this texture, without which the quad would get no texture coordinates.
+    screen.quad(WINDOW, material=Material("ReelScreen", texture=Image.new("RGB", (1, 1), "white"), unlit=True))
     screen.collider("Screen", (*WINDOW, 0.1))
 
     slope = {"at": (0, 4.67, 4.7), "rot": (math.degrees(math.atan2(0.5, 0.62)), 0, 0)}
