@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include "scenes/DebugScenes.h"
 #include "scenes/TouchPanel.h"
 
 void BuildGameScene(Stage& stage) {
@@ -32,4 +33,5 @@ void BuildGameScene(Stage& stage) {
     // The run.
     BuildRun(stage);
     BuildPlayer(stage);
+    BuildDebugCamera(stage);
 }

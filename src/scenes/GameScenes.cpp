@@ -10,6 +10,7 @@
 #include "mobile/ExampleVi.h"
 #include "persistence/PlatformDataMaster.h"
 #include "persistence/TwitchMaster.h"
+#include "scenes/DebugScenes.h"
 #include "scenes/GameScene.h"
 #include "scenes/InputScene.h"
 #include "scenes/IntroScene.h"
@@ -76,10 +77,15 @@ void GameScene() {
     BuildGameScene(stage);
 }
 
+void TextRenderingScene() {
+    Stage stage = BuildStage(false);
+    BuildTextRenderingTest(stage);
+}
+
 } // namespace
 
 Product Gravemint() {
     return {std::string(BuildSettings::applicationId),
             std::string(BuildSettings::version),
-            {LoadingScene, IntroScene, GameScene}};
+            {LoadingScene, IntroScene, GameScene, TextRenderingScene}};
 }
