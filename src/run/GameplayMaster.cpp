@@ -45,15 +45,8 @@ bool MenusCanRun() {
            !WCScript::IsPerformingAction();
 }
 
-void RankSymbolsAndPatterns() {
-    GameplayData::SymbolsValueList_Order();
-    GameplayData::SymbolsChanceList_Order();
-    GameplayData::PatternsValueList_Order();
-}
-
-/// The order matters: the posters need the rankings, the store needs the charms, and several draw random numbers.
+/// The order matters: the store needs the charms, which need the drawers, and several of them draw random numbers.
 void InitializeRoom(bool isNewGame) {
-    RankSymbolsAndPatterns();
     PosterScript::Initialize();
     DrawersScript::Initialize();
     PowerupScript::InitializeAll(false, isNewGame);
@@ -121,7 +114,9 @@ void GameplayMaster::Update() {
         return;
 
     CountPlayTime();
-    RankSymbolsAndPatterns();
+    GameplayData::SymbolsValueList_Order();
+    GameplayData::SymbolsChanceList_Order();
+    GameplayData::PatternsValueList_Order();
     RunPhase();
     WatchGamepads();
 

@@ -76,7 +76,7 @@ GameObject* BuildEmbers(GameObject* parent) {
 
 void BuildTutorial(Stage& stage) {
     GameObject* canvas = CameraCanvas(stage.cameras.ui->myCamera, "Tutorial")->gameObject;
-    GameObject* banner = Panel(canvas, "Banner", At(0, -10, 200, 36).From(kTop))->gameObject;
+    GameObject* banner = Panel(canvas, "Banner", At(10, -62, 170, 34).From(kTopLeft))->gameObject;
     Translated(Title(banner, "Title", Fill(10, 4), kBodySize), "TUTORIAL_BANNER");
     canvas->Add<TutorialScript>()->holder = banner;
 }
