@@ -97,7 +97,8 @@ std::string Footer(float gap, std::string_view key, const BigInt& multiplier) {
                        multiplier == 1 ? amount : "<color=yellow>" + amount + "</color>");
 }
 
-// The posters are first written before the game master has ranked anything, so each does its own ranking.
+// Each poster ranks its entries afresh: by the game master's ranking of a frame ago, a value that has just leapt
+// would be written enormous.
 
 std::string SymbolsText() {
     GameplayData::SymbolsValueList_Order();

@@ -82,6 +82,7 @@ void BuildPosters() {
     auto* rarities = board->Add<RarityPosterScript>();
     rarities->titleText = PosterText(board->Find("RarityTitle"), 0.22f);
     rarities->bodyText = PosterText(board->Find("RarityBody"), 0.22f);
+    rarities->bodyText->lineSpacing = 0.85f;
 }
 
 void BuildMagazine(Stage& stage) {

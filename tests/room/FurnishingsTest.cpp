@@ -100,6 +100,7 @@ TEST_F(FurnishingsTest, EachVisitToTheToiletUnlocksItsJar) {
         game.StepSeconds(0.6f);
         EXPECT_FALSE(WCScript::IsPerformingAction());
         EXPECT_TRUE(PowerupScript::IsUnlocked(jar));
+        game.StepSeconds(10); // The unlock is shown, and the creditor remarks on the first.
         player.WaitUntilFree();
     }
 }
