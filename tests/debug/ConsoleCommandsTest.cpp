@@ -3,6 +3,7 @@
 #include "debug/CameraDebug.h"
 #include "debug/ConsolePrompt.h"
 #include "engine/system/Files.h"
+#include "framework/CameraUiGlobal.h"
 #include "framework/Master.h"
 #include "input/PromptsMaster.h"
 #include "persistence/Data.h"

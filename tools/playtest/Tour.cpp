@@ -9,8 +9,10 @@
 #include "framework/Level.h"
 #include "persistence/Data.h"
 #include "persistence/GameData.h"
+#include "room/DrawersScript.h"
 #include "support/TextFaults.h"
 #include "ui/GeneralUiScript.h"
+#include "ui/MemoScript.h"
 
 #include <filesystem>
 
@@ -66,13 +68,15 @@ void Tour::Visit(const Chapter& chapter) {
 }
 
 void Tour::StartNewRun() {
-    Data::game()->GameplayDataReset(true);
+    Data::game()->GameplayDataReset(false);
+    Data::game()->drawersUnlocked.assign(DrawersScript::MAX_DRAWERS, false);
     Data::game()->tutorialQuestionEnabled = false;
     GeneralUiScript::requestedNewSessionReset = true;
     Level::GoTo(Level::SceneIndex::Game, false);
     Scenes::ApplyChange();
     game.Step();
     player.StartRun();
+    MemoScript::Close(true);
 }
 
 void Tour::Picture(std::string_view name, float afterSeconds) {

@@ -5,6 +5,7 @@
 #include "charms/TerminalNodeScript.h"
 #include "charms/TerminalScript.h"
 #include "debug/ConsolePrompt.h"
+#include "framework/CameraGame.h"
 #include "framework/CameraUiGlobal.h"
 #include "framework/IntroScript.h"
 #include "framework/Level.h"
@@ -117,7 +118,9 @@ void Opening(Tour& tour) {
 }
 
 void Places(Tour& tour) {
-    tour.game.StepSeconds(10);
+    // Away from the machine, whose outline and prompt would stay in every picture.
+    CameraController::SetFreeCameraRotation({50, 0, 0});
+    tour.game.StepSeconds(1);
     for (const Place place : EnumRange(Place::Count)) {
         // The first has no place of its own, and the others are seen at the end of a run.
         if (place == Place::MenuDrawer_PowerupsInfo || place == Place::Falling || place == Place::doorEndingScene)
@@ -128,7 +131,6 @@ void Places(Tour& tour) {
 }
 
 void Walls(Tour& tour) {
-    tour.game.StepSeconds(10);
     for (int yaw = 0; yaw < 360; yaw += 45) {
         CameraController::SetFreeCameraRotation({8, yaw, 0});
         tour.Picture(fmt::format("facing-{}", yaw), 1);
@@ -162,7 +164,8 @@ void Machine(Tour& tour) {
     AwaitPlace(tour, Place::SlotCoinPlate_Fixed);
     tour.Picture("coin-plate", 0.45f);
     AwaitPlace(tour, Place::ATM);
-    tour.Picture("interest", 2);
+    tour.player.WaitFor("the interest", [] { return GameplayData::InterestEarnedGet() > 0; });
+    tour.Picture("interest", 0.4f);
     AwaitPlace(tour, Place::DurizoTicketsMachine);
     tour.Picture("tickets", 0.8f);
 }
@@ -173,12 +176,14 @@ void Omens(Tour& tour) {
     GameplayData& run = *GameplayData::Instance();
     run._666Chance = run._666ChanceMaxAbsolute = 1;
     tour.player.PlaceBet();
+    GameplayData::RoundEarnedCoinsSet(45);
     SpinFor(tour, 0, [](const PatternInfos& pattern) { return pattern.Is666(); });
     tour.Picture("666", 0.5f);
     tour.Picture("666-later", 1);
 
     tour.player.WaitFor("the reels to rest", std::not_fn(SlotMachineScript::IsSpinning));
     run._phone_SpecialCalls_Counter = 4;
+    GameplayData::RoundEarnedCoinsSet(45);
     SpinFor(tour, 0, [](const PatternInfos& pattern) { return pattern.Is999(); });
     tour.Picture("999", 0.5f);
     tour.Picture("999-later", 1);
@@ -206,11 +211,10 @@ void Bank(Tour& tour) {
 
     GameplayData::DepositSet(GameplayData::DebtGet());
     tour.player.WaitFor("the debt to clear", ATMScript::DebtClearCutsceneIsPlaying);
-    for (int moment = 0; moment < 10 && ATMScript::DebtClearCutsceneIsPlaying(); ++moment) {
-        tour.Picture("debt-paid", 2);
-        if (DialogueScript::IsEnabled())
-            tour.player.ReadDialogue();
-    }
+    tour.Picture("debt-paid", kSettle);
+    tour.game.Click();
+    AwaitPlace(tour, Place::DeadlineBonus);
+    tour.Picture("bonus", 1.5f);
 }
 
 void Store(Tour& tour) {
@@ -258,7 +262,7 @@ void Charms(Tour& tour) {
          {PowerupTriggerAnimController::AnimationKind::normalTrigger,
           PowerupTriggerAnimController::AnimationKind::unlock, PowerupTriggerAnimController::AnimationKind::discard}) {
         PowerupTriggerAnimController::AddAnimation(PowerupScript::GetPowerup_Quick(Charm::ToyTrain), kind);
-        tour.Picture(EnumName(kind), 0.5f);
+        tour.Picture(EnumName(kind), 0.35f);
         tour.player.WaitUntilFree();
     }
     for (PowerupScript* charm : PowerupScript::all) {
@@ -281,9 +285,9 @@ void Terminal(Tour& tour) {
     tour.Picture("notification", kSettle);
     tour.game.Click();
     tour.Picture("collection", kSettle);
-    tour.player.ClickOn(
-        *RectTransform::Of(TerminalScript::instance->navigationButtons_PowerupNodes.back()->gameObject));
-    tour.Picture("another-charm", 1);
+    const Vec3 node = TerminalScript::instance->navigationButtons_PowerupNodes.at(2)->transform->Position();
+    tour.game.ClickAt(CameraGame::firstInstance->myCamera->WorldToScreenPoint(node));
+    tour.Picture("locked-charm", 1);
 }
 
 void Phones(Tour& tour) {
@@ -305,19 +309,26 @@ void SpecialCalls(Tour& tour) {
 void ToyPhone(Tour& tour) {
     for (const AbilityScript::Definition& ability : AbilityScript::Catalogue().first(5))
         AbilityScript::Pick(ability.identifier);
-    tour.player.Use(Player::ElementWith(GuideType::toyPhone));
+    tour.game.Step();
+    tour.player.PointAt(Player::ElementWith(GuideType::toyPhone));
+    tour.Picture("prompt", 1);
+    tour.game.Click();
     tour.Picture("abilities", 2 * kSettle);
     ToyPhoneUIScript::instance->ButtonRequest_PageNext();
     tour.Picture("next-page", 1);
 }
 
 void Drawers(Tour& tour) {
-    GameplayMaster::FCall_DrawerOpenTry(0);
-    tour.Picture("locked", kSettle);
+    tour.player.PointAt(Player::ElementWith(GuideType::drawer0));
+    tour.Picture("locked", 1);
+    DrawersScript::Unlock(0);
+    tour.Picture("key", 0.7f);
+    tour.player.WaitFor("the question", DialogueScript::IsEnabled);
+    tour.player.ReadDialogue(true);
+    tour.game.StepSeconds(kSettle);
     tour.player.WaitUntilFree();
-    DrawersScript::Unlock(1);
-    PowerupScript::PutInDrawer(Charm::ToyTrain, false, 1);
-    GameplayMaster::FCall_DrawerOpenTry(1);
+    PowerupScript::PutInDrawer(Charm::ToyTrain, false, 0);
+    GameplayMaster::FCall_DrawerOpenTry(0);
     tour.Picture("open", kSettle);
 }
 
