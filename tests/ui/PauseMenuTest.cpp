@@ -1,4 +1,7 @@
+#include "engine/devices/Devices.h"
+#include "framework/CameraUiGlobal.h"
 #include "framework/Level.h"
+#include "mobile/MobileTouchPanel.h"
 #include "persistence/Data.h"
 #include "persistence/GameData.h"
 #include "ui/InterfaceTest.h"
@@ -71,6 +74,26 @@ TEST_F(PauseMenu, SettingsWrapAroundAndAreSavedOnClosing) {
     EXPECT_EQ(Data::settings().CameraSensitivityGet(0), Vec2(0.1f));
     EXPECT_FALSE(Data::settings().screenshakeEnabled);
     EXPECT_FALSE(Data::settings().JoystickVibrationEnabledGet(0));
+}
+
+TEST_F(PauseMenu, WorksWithFingersAlone) {
+    Devices::Attach(&game.input, true);
+    const auto tap = [this](const RectTransform& piece) {
+        player.ClickOn(piece);
+        game.StepSeconds(1);
+    };
+    const auto& rows = MainMenuScript::instance->optionTexts;
+    const MobileTouchPanel& panel = *CameraUiGlobal::instance->mobileTouchPanel;
+    tap(*panel.settingsBtn->gameObject->Get<RectTransform>());
+    tap(*rows[2]->rectTransform);
+    ASSERT_TRUE(DialogueScript::IsAskingQuestion());
+    game.StepSeconds(1);
+    tap(*DialogueScript::instance->answerPromptsPlayer_No->rectTransform);
+    game.StepSeconds(1);
+    tap(*rows[3]->rectTransform);
+    EXPECT_EQ(MainMenuScript::instance->Page(), MainMenuScript::MenuIndex::settings);
+    tap(*panel.backBtn->gameObject->Get<RectTransform>());
+    EXPECT_FALSE(MainMenuScript::IsEnabled());
 }
 
 TEST_F(PauseMenu, DeletingDataAsksTwice) {
