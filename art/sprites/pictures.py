@@ -28,13 +28,13 @@ def fire_screen():
 
 
 def blessed_screen():
-    beams = fill("".join(box(x, 0, 16, TILE) for x in range(8, TILE, 32)), PALE_GOLD, 0.25)
+    beams = fill("".join(box(x, 0, 16, TILE) for x in range(8, TILE, 32)), PALE_GOLD, 0.12)
     cloud = "M6 46a9 9 0 0 1 5 -17a13 13 0 0 1 24 -5a10 10 0 0 1 17 7a8 8 0 0 1 4 15Z"
     cloud = fill(cloud, light(GOLD)) + move(fill(cloud, WHITE), 0, -3)
     sky = "".join(place(cloud, x, y, 84) for x, y in ((128, 60), (40, 190), (216, 200), (0, 0)))
     sky += "".join(place(fill(star(32, 32, 30, 7, 4), WHITE), 20 + i * 53 % TILE, i * 97 % TILE, 22) for i in range(9))
-    nines = "".join(glow(x, y, 52, WHITE) + place(NINE, x, y, 56) for x, y in ((48, 64), (128, 192), (208, 64)))
-    return fill(box(0, 0, TILE, TILE), "#e8a828") + beams + tiled(sky + nines)
+    nines = "".join(glow(x, y, 52, GOLD) + place(NINE, x, y, 64) for x, y in ((48, 64), (128, 192), (208, 64)))
+    return fill(box(0, 0, TILE, TILE), "#2858b0") + beams + tiled(sky + nines)
 
 
 def screen_background():
@@ -54,7 +54,7 @@ def reel_shade():
 def score_square():
     """Violet, because no symbol is."""
     tile = box(3, 3, 90, 90, 12)
-    face = fill(tile, "#3a1c8c") + clip(tile, glow(48, 48, 70, "#b48cff") + fill(rays(48, 48, 80, 12), WHITE, 0.16))
+    face = fill(tile, "#3a1c8c") + clip(tile, glow(48, 48, 70, "#8a5cf0") + fill(rays(48, 48, 80, 12), WHITE, 0.16))
     return Sprite(face + line(tile, GOLD, 6) + line(tile, WHITE, 2), 96, 96)
 
 

@@ -76,7 +76,7 @@ ParticleSettings Ring(Color color, float size) {
             .lifetime = {0.3f, 0.3f},
             .size = {size / 3, size / 3},
             .endSize = 3,
-            .colors = {color},
+            .colors = {color.WithAlpha(0.6f)},
             .fadeOut = 0.8f};
 }
 
@@ -144,7 +144,7 @@ Layers Sparks(int count) {
 ParticleSettings Steam(Vec3 direction) {
     return {.sprite = "ParticleSmoke",
             .loop = true,
-            .rate = 12,
+            .rate = 18,
             .direction = direction,
             .spread = 14,
             .speed = {1.4f, 2.2f},
@@ -154,7 +154,7 @@ ParticleSettings Steam(Vec3 direction) {
             .size = {0.2f, 0.3f},
             .endSize = 3.5f,
             .spin = {-60, 60},
-            .colors = {Color::white.WithAlpha(0.7f)},
+            .colors = {Color::Hex(0xC4CCCC, 0.42f)},
             .fadeOut = 0.7f};
 }
 
@@ -235,7 +235,7 @@ void AddLightShafts(GameObject* scaler) {
 
         SpriteRenderer* shaft = AddSprite(scaler, "Glow", {0.5f, i % 2 == 0 ? 2.4f : 1.6f});
         shaft->additive = true;
-        shaft->color = (i % 2 == 0 ? kGold : kPaleGold).WithAlpha(0.8f);
+        shaft->color = (i % 2 == 0 ? kGold : kPaleGold).WithAlpha(0.55f);
         shaft->transform->SetLocalPosition(Vec3(root, 0) + along * 0.4f);
         const Vec3 across = Normalized(Vec3(root.y, -root.x, 0));
         shaft->transform->SetLocalRotation(glm::quat_cast(glm::mat3(across, along, glm::cross(across, along))));
@@ -250,6 +250,7 @@ void BuildJackpotGlow(SlotEffects* effects, GameObject* holder) {
     auto* light = GameObject::Create("Light", effects->jackpotGlowScaler->gameObject)->Add<Light>();
     light->transform->SetLocalPosition(kForward * -1.5f);
     light->color = kGold;
+    light->intensity = 0.5f;
     light->range = 9;
 
     for (Ref<GameObject>& set : effects->jackpotGlowParticleHolders)
@@ -271,12 +272,12 @@ void BuildSpecialPatterns(SlotEffects* effects, GameObject* holder) {
     effects->specialPSpriteRend_Below = AddSprite(holder, "SpecialPatternBelow", size);
 }
 
-/// The cabinet goes from dull red through orange to yellow, as iron does.
+/// The cabinet goes from dull red to bright orange, as iron does.
 MaterialPtr Heated(const MaterialPtr& cold, int level) {
     const float heat = static_cast<float>(level) / SlotEffects::kHottest;
     MaterialPtr material = cold->Clone();
-    material->SetColor({1 + 0.2f * heat, 1 - 0.3f * heat, 1 - 0.6f * heat});
-    material->SetColor("_Emission", {0.62f * std::pow(heat, 0.8f), 0.36f * heat * heat, 0.04f * heat * heat});
+    material->SetColor({1, 1 - 0.5f * heat, 1 - 0.6f * heat});
+    material->SetColor("_Emission", {0.55f * heat, 0.26f * heat * heat, 0});
     return material;
 }
 
@@ -301,7 +302,7 @@ SlotEffects* SlotScene::BuildCabinetEffects(GameObject* machine) {
     constexpr int sparkPlaces = 8;
     auto* effects = machine->Add<SlotEffects>();
     effects->insertCoinHolder = machine->Find("InsertCoin")->transform;
-    effects->effect_LeverSparks = EmitOnce(machine->Find("LeverSparks"), Sparks(24));
+    effects->effect_LeverSparks = EmitOnce(machine->Find("LeverSparks"), Sparks(40));
     effects->confettiHolder = EmitOnce(machine->Find("Confetti"), {Confetti()});
     for (int i = 0; i < sparkPlaces; ++i)
         effects->allArroundSparks.emplace_back(EmitOnce(machine->Find(fmt::format("Sparks_{}", i)), Sparks(14)));

@@ -24,8 +24,8 @@ constexpr float kWindowLift = 0.2f;
 constexpr Color kDrum = Color::Hex(0x10201E);
 constexpr Color kBrass = Color::Hex(0x8A6426);
 constexpr Color kInk = Color::Hex(0x1A0604);
-constexpr FontMaterial kScoreYellow{.face = kYellow, .outline = kInk, .outlineWidth = 0.13f, .shadowOffset = 0.04f};
-constexpr FontMaterial kScoreOrange{.face = kOrange, .outline = kInk, .outlineWidth = 0.13f, .shadowOffset = 0.04f};
+constexpr FontMaterial kScoreYellow{.face = kYellow, .outline = kInk, .outlineWidth = 0.09f};
+constexpr FontMaterial kScoreOrange{.face = kOrange, .outline = kInk, .outlineWidth = 0.09f};
 
 /// The sheets of the window, from back to front. The symbols stand at depth 0, and their effects at 5 and order 0.
 struct Sheet {
@@ -106,6 +106,7 @@ SlotReels* BuildReels(GameObject* stage, GameObject* game) {
     BuildDividers(behind);
     for (const Cell& cell : kAllCells) {
         reels->scoreSquares[CellIndex(cell)] = Picture(behind, "Scored", CellBox(cell), "SlotScoreSquare")->gameObject;
+        reels->veils[CellIndex(cell)] = Solid(front, "Veil", CellBox(cell), Color::black.WithAlpha(0.45f))->gameObject;
         reels->replacementSquaresRectTr[CellIndex(cell)] =
             Picture(front, "Replaced", CellBox(cell), "SlotReplacementSquare")->rectTransform;
     }
@@ -158,8 +159,12 @@ SlotScreen* BuildScreen(GameObject* stage, GameObject* game) {
     BuildNotices(screen, AddSheet(stage, kNotices));
 
     GameObject* scores = Holder(AddSheet(stage, kScores), "Origin", At(0, -kWindowLift, 0, 0))->gameObject;
+    Image* plate = Panel(scores, "Plate", At(0, 0, 0, 0));
+    plate->color.a = 0.78f;
+    plate->borderScale = kWindow.x / kWindowPixels.x;
+    screen->scorePlate = plate->rectTransform;
     // Narrow enough to stay in the window at the size of the greatest jackpot.
-    screen->scoreText = ScoreLabel(scores, At(0, 0, 2, 0), 0.36f);
+    screen->scoreText = ScoreLabel(plate->gameObject, At(0, 0, 1.9f, 0), 0.29f);
     return screen;
 }
 

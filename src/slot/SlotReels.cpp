@@ -42,9 +42,21 @@ void SlotReels::Replace(Cell cell, SymbolKind kind, SymbolModifier modifier, boo
     StartRoutine(Replacement(cell, kind, modifier, pickRandomModifier));
 }
 
+void SlotReels::ScoreSquareEnableSet(Cell cell, bool enable) {
+    scoreSquares[CellIndex(cell)]->SetActive(enable);
+    RefreshVeils();
+}
+
 void SlotReels::ScoreSquareEnableSetAll(bool enable) {
     for (GameObject* square : scoreSquares)
         square->SetActive(enable);
+    RefreshVeils();
+}
+
+void SlotReels::RefreshVeils() {
+    const bool anyLit = std::ranges::any_of(kAllCells, [this](Cell cell) { return ScoreSquareEnabledGet(cell); });
+    for (const Cell& cell : kAllCells)
+        veils[CellIndex(cell)]->SetActive(anyLit && !ScoreSquareEnabledGet(cell));
 }
 
 void SlotReels::ReplacementSquaresInit() {

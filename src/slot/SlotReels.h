@@ -32,13 +32,15 @@ public:
     void Replace(Cell cell, SymbolKind kind, SymbolModifier modifier, bool pickRandomModifier);
     bool IsReplacing() const { return replaceVisibleSymbolsCallN > 0; }
 
-    void ScoreSquareEnableSet(Cell cell, bool enable) { scoreSquares[CellIndex(cell)]->SetActive(enable); }
+    /// While any square is lit, the other cells are dimmed.
+    void ScoreSquareEnableSet(Cell cell, bool enable);
     bool ScoreSquareEnabledGet(Cell cell) const { return scoreSquares[CellIndex(cell)]->IsActiveSelf(); }
     void ScoreSquareEnableSetAll(bool enable);
 
     std::array<Ref<RectTransform>, MAX_COLUMNS> columnsRectTr;
     /// By CellIndex.
     std::array<Ref<GameObject>, kCellCount> scoreSquares;
+    std::array<Ref<GameObject>, kCellCount> veils;
     std::array<Ref<RectTransform>, kCellCount> replacementSquaresRectTr;
     /// From a reel's progress to the share of its strip that has yet to pass.
     std::function<float(float)> spinAnimationCurve;
@@ -47,6 +49,7 @@ private:
     void Awake() override { ReplacementSquaresInit(); }
 
     void ReplacementSquaresInit();
+    void RefreshVeils();
     void _SymbolsSpawn(const SlotGrid& grid, const SlotGrid* oldGrid, int fillers);
     void ClearColumn(int column);
     /// The y of `place` counts down the strip.

@@ -17,6 +17,7 @@ using State = SlotMachineScript::State;
 namespace {
 
 constexpr Vec3 kScoreOffset{0, 0.75f, -10};
+constexpr Vec2 kScorePadding{0.14f, 0};
 constexpr Vec2 kScoreAreaMin{-1.1f, -0.5f}, kScoreAreaMax{1.1f, 0.9f};
 
 /// Unlike std::clamp it takes a range that is empty, as it is for a text wider than the window.
@@ -33,18 +34,19 @@ bool BetMenuCoversTitle() {
 
 void SlotScreen::ScoreTextShow(std::string text, Vec3 position, float scale) {
     scoreText->text = std::move(text);
-    scoreText->gameObject->SetActive(true);
-    scoreText->transform->SetPosition(position + kScoreOffset);
-    scoreText->transform->SetLocalScale({scale, scale, 1});
+    const Vec2 size = scoreText->PreferredSize() * scoreText->FitScale() + kScorePadding;
+    scorePlate->gameObject->SetActive(true);
+    scorePlate->SetSizeDelta(size);
+    scorePlate->transform->SetPosition(position + kScoreOffset);
+    scorePlate->transform->SetLocalScale({scale, scale, 1});
 
-    const Vec2 half = scoreText->PreferredSize() * scoreText->FitScale() / 2.0f;
-    const Vec2 low = kScoreAreaMin + half, high = kScoreAreaMax - half;
-    const Vec2 wanted = scoreText->rectTransform->AnchoredPosition();
-    scoreText->rectTransform->SetAnchoredPosition({Limit(wanted.x, low.x, high.x), Limit(wanted.y, low.y, high.y)});
+    const Vec2 low = kScoreAreaMin + size / 2.0f, high = kScoreAreaMax - size / 2.0f;
+    const Vec2 wanted = scorePlate->AnchoredPosition();
+    scorePlate->SetAnchoredPosition({Limit(wanted.x, low.x, high.x), Limit(wanted.y, low.y, high.y)});
 }
 
 void SlotScreen::ScoreTextDestroy() {
-    scoreText->gameObject->SetActive(false);
+    scorePlate->gameObject->SetActive(false);
 }
 
 void SlotScreen::SpinWinSetText(const BigInt& coins) {

@@ -8,6 +8,7 @@
 namespace engine {
 struct FontMaterial;
 class RawImage;
+class RectTransform;
 class Text;
 } // namespace engine
 
@@ -33,6 +34,8 @@ public:
     Ref<GameObject> gameUiHolder;
     Ref<GameObject> screenCollider;
     Ref<RawImage> titleScreenRawImage;
+    /// The text lies on the plate, which is cut to its size.
+    Ref<RectTransform> scorePlate;
     Ref<Text> scoreText;
     Ref<GameObject> spinWinScreenHolder;
     Ref<Text> textSpinWin;

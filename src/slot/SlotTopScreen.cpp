@@ -64,6 +64,11 @@ void SlotTopScreen::TopTextSet_BetCost(bool forceUpdate) {
     betCostOld = cost;
 }
 
+void SlotTopScreen::TopTextSet_BetMultiplier_DEPRECATED() {
+    SetTopScreenText("X" + ToStringSmart(GameplayData::AllSymbolsMultiplierGet(true) *
+                                         GameplayData::AllPatternsMultiplierGet(true)));
+}
+
 void SlotTopScreen::AutoSpinTopTextSet(bool autoSpin) {
     SetTopScreenText(Translation::Get(autoSpin ? "SLOT_TOP_SCREEN_AUTO_MODE" : "SLOT_TOP_SCREEN_MANUAL_MODE"));
 }

@@ -23,6 +23,7 @@ public:
     void TopTextSet_666Or999_ChancesShow();
     /// Unforced, it is cheap enough for every frame.
     void TopTextSet_BetCost(bool forceUpdate);
+    void TopTextSet_BetMultiplier_DEPRECATED();
     void AutoSpinTopTextSet(bool autoSpin);
 
     /// The frame's step, called by the machine.
