@@ -2,6 +2,8 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "framework/CameraGame.h"
+#include "framework/CameraUi.h"
 #include "phone/PhoneAbilityUiScript.h"
 #include "phone/PhoneUiButton.h"
 #include "phone/PhoneUiScript.h"
@@ -74,6 +76,13 @@ void BuildCallButtons(PhoneUiScript* screen) {
     }
 }
 
+/// Dims the room, but not the handset, which the interface camera draws over it.
+void BuildShade(GameObject* holder, Camera* gameCamera) {
+    GameObject* canvas = CameraCanvas(gameCamera, "CallShade", 0, 0.5f)->gameObject;
+    canvas->transform->SetParent(holder->transform);
+    Solid(canvas, "Shade", Fill(-40), Color::black.WithAlpha(0.62f));
+}
+
 void BuildHandset(PhoneUiScript* screen) {
     GameObject* slider = GameObject::Create("HandsetSlider", screen->holder);
     GameObject* swayer = GameObject::Create("HandsetSwayer", slider);
@@ -120,10 +129,11 @@ MaterialPtr HolyLook(const Material& plain) {
     return holy;
 }
 
-void BuildCallScreen(Camera* interfaceCamera) {
-    GameObject* canvas = CameraCanvas(interfaceCamera, "CallScreen")->gameObject;
+void BuildCallScreen(const SceneCameras& cameras) {
+    GameObject* canvas = CameraCanvas(cameras.ui->myCamera, "CallScreen")->gameObject;
     auto* screen = canvas->Add<PhoneUiScript>();
     screen->holder = Holder(canvas, "Call")->gameObject;
+    BuildShade(screen->holder, cameras.game->myCamera);
     BuildHandset(screen);
 
     screen->uiHolder = Holder(screen->holder, "Offers")->gameObject;
@@ -134,8 +144,8 @@ void BuildCallScreen(Camera* interfaceCamera) {
     BuildCallButtons(screen);
 }
 
-void BuildToyPhoneScreen(Camera* interfaceCamera) {
-    GameObject* canvas = CameraCanvas(interfaceCamera, "ToyPhoneScreen")->gameObject;
+void BuildToyPhoneScreen(const SceneCameras& cameras) {
+    GameObject* canvas = CameraCanvas(cameras.ui->myCamera, "ToyPhoneScreen")->gameObject;
     auto* screen = canvas->Add<ToyPhoneUIScript>();
     screen->holder = Holder(canvas, "Toy")->gameObject;
     GameObject* page = screen->visualsAndButtonnsHolder = Holder(screen->holder, "Page")->gameObject;

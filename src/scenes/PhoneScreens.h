@@ -1,14 +1,10 @@
 #pragma once
 
 #include "engine/render/Material.h"
-#include "framework/Prelude.h"
+#include "scenes/Cameras.h"
 
-namespace engine {
-class Camera;
-}
-
-void BuildCallScreen(Camera* interfaceCamera);
-void BuildToyPhoneScreen(Camera* interfaceCamera);
+void BuildCallScreen(const SceneCameras& cameras);
+void BuildToyPhoneScreen(const SceneCameras& cameras);
 
 /// The white gold that a phone turns once the caller is a holy one.
 MaterialPtr HolyLook(const Material& plain);

@@ -1,8 +1,6 @@
 #include "engine/animation/Animator.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "framework/CameraUi.h"
 #include "phone/PhoneScript.h"
 #include "phone/ToyPhoneScript.h"
 #include "run/GameplayMaster.h"
@@ -70,7 +68,6 @@ void BuildToyPhone() {
 void BuildPhones(Stage& stage) {
     BuildWallPhone();
     BuildToyPhone();
-    Camera* camera = stage.cameras.ui->gameObject->Get<Camera>();
-    BuildCallScreen(camera);
-    BuildToyPhoneScreen(camera);
+    BuildCallScreen(stage.cameras);
+    BuildToyPhoneScreen(stage.cameras);
 }

@@ -37,6 +37,9 @@ protected:
     }
 
     void Press(std::string_view button) {
+        // The cursor shows only once the mouse has moved.
+        game.input.MoveMouseTo({10, 10});
+        game.Step();
         player.ClickOn(*RectTransform::Of(World::Find(button)));
         game.StepSeconds(1);
     }
@@ -55,7 +58,8 @@ protected:
     static int FreeCharms() {
         int free = 0;
         for (int slot = 0; slot < StoreCapsuleScript::BUYABLE_BOXES_COUNT; ++slot)
-            free += StoreCapsuleScript::storePowerups[slot] && StoreCapsuleScript::GetStoreCapsuleById(slot)->GetCapsuleCost() == 0;
+            free += StoreCapsuleScript::storePowerups[slot] &&
+                    StoreCapsuleScript::GetStoreCapsuleById(slot)->GetCapsuleCost() == 0;
         return free;
     }
 
@@ -182,6 +186,7 @@ TEST_F(Phone, OffersStayUntilRerolledAndThePickShowsOnTheToyPhone) {
 
     for (int i = 0; i < 3; ++i)
         AbilityScript::Pick(Id::ticketsPlus5);
+    game.Step();
     player.Use(GuideType::toyPhone);
     game.StepSeconds(2);
     const auto& cards = ToyPhoneUIScript::instance->abilityDisplays;
@@ -212,7 +217,8 @@ TEST_F(Phone, GluttonyTakesOnlyTheOffersOnShow) {
     PhoneScript::ResetForDeadline();
     TheRun()._phone_pickedUpOnceLastDeadline = true;
     TheRun()._phone_lastAbilityCategory = AbilityCategory::evil;
-    TheRun()._phone_AbilitiesToPick = {Id::evilHalvenChances_LemonAndCherry, Id::evilGeneric_TakeOtherAbilitiesButNoCharms,
+    TheRun()._phone_AbilitiesToPick = {Id::evilHalvenChances_LemonAndCherry,
+                                       Id::evilGeneric_TakeOtherAbilitiesButNoCharms,
                                        Id::evilHalvenChances_DurizoAndBell, Id::evilGeneric_DoubleCoinsTicketsZero};
     Answer();
     TakeOffer(1);
