@@ -11,7 +11,7 @@ class Image;
 /// Something to point at on the terminal's screen. It shares its object with a BoxCollider.
 class TerminalButton : public Component {
 public:
-    /// As of this button's last frame.
+    /// As found in this button's latest Update.
     bool IsMouseOnMe() const { return _mouseOver; }
     /// Casts a new ray.
     bool IsMouseOver() const;
@@ -29,6 +29,8 @@ public:
 
 protected:
     void Update() override;
+    /// Before the terminal, because the first tap is also what brings the cursor out.
+    int ExecutionOrder() const override { return -1; }
     void OnDisable() override { _mouseOver = false; }
 
 private:

@@ -56,7 +56,7 @@ Transform* Turntable(GameObject* parent, float x, float y) {
 void AddLamp(GameObject* page) {
     auto* lamp = GameObject::Create("Lamp", page)->Add<Light>();
     lamp->transform->SetLocalPosition({-0.05f, 0.1f, -0.45f});
-    lamp->intensity = 1.1f;
+    lamp->intensity = 0.55f;
     lamp->range = 4.5f;
 }
 
