@@ -16,6 +16,7 @@
 #include "slot/SymbolScript.h"
 #include "support/GameTest.h"
 #include "support/TextFaults.h"
+#include "ui/InspectorScript.h"
 #include "ui/Strings.h"
 
 #include <map>
@@ -28,19 +29,23 @@ namespace {
 
 using Names = std::set<std::string>;
 
+/// A pattern that no text matches.
+constexpr const char* kNothing = "(?!)";
+
 class ContentTest : public GameTest {
 protected:
     void SetUp() override { game.LaunchIntoRoom(); }
 };
 
 /// The literals that match the first pattern, or are passed to a function that matches the second.
-Names Literals(const char* textPattern, const char* calleePattern = "-") {
+Names Literals(const char* textPattern, const char* calleePattern = kNothing) {
     const std::regex text(textPattern), callee(calleePattern);
     Names found;
     for (const SourceLiteral& literal : SourceLiterals())
         if (std::regex_match(literal.text, text) || std::regex_match(literal.callee, callee))
             found.insert(literal.text);
-    EXPECT_THAT(found, testing::Not(IsEmpty())) << "the sources have nothing like " << textPattern;
+    EXPECT_THAT(found, testing::Not(IsEmpty()))
+        << "the sources have nothing like " << textPattern << " or " << calleePattern;
     return found;
 }
 
@@ -92,7 +97,7 @@ TEST_F(ContentTest, EveryTemplateMaterialAndNodeExists) {
 
     for (const PowerupModifier modifier : EnumRange(PowerupModifier::count))
         GameplayData::Powerup_Modifier_Set(PowerupIdentifier::ToyTrain, modifier, true);
-    EXPECT_THAT(Missing(Literals("-", "World::Find"), World::Find), IsEmpty());
+    EXPECT_THAT(Missing(Literals(kNothing, "World::Find"), World::Find), IsEmpty());
 }
 
 TEST_F(ContentTest, EveryKeyInTheSourcesHasAnEnglishText) {
@@ -166,10 +171,14 @@ void ExpectEveryTextToShowWell() {
         if (!IsCatalogueText(key))
             ExpectFaultless(key, AsShown(key));
 
-    for (const PowerupScript* charm : PowerupScript::all)
+    for (PowerupScript* charm : PowerupScript::all) {
+        // Some tags speak of the charm that is being read.
+        InspectorScript::Open_AsPowerup(charm);
         for (const std::string& text :
              {charm->NameGet(true), charm->DescriptionGet(true, true, true, 5), charm->UnlockMissionGet()})
             ExpectFaultless(charm->nameKey, text);
+        InspectorScript::Close();
+    }
     for (const AbilityScript::Definition& row : AbilityScript::Catalogue()) {
         const AbilityScript ability(row);
         for (const std::string& text :

@@ -44,8 +44,10 @@ TEST_F(CameraDebugTest, FliesWhereItLooksWhileThePlayerStays) {
     EXPECT_GT(Hold({Key::E}).y, 3);
     EXPECT_LT(Hold({Key::Q}).y, -3);
     EXPECT_THAT(Hold({Key::E, Key::Q}), IsNear(Vec3(0)));
-    game.input.MoveMouseBy({100, 100});
-    game.Step();
+    for (int frame = 0; frame < 5; ++frame) {
+        game.input.MoveMouseBy({20, 20});
+        game.Step();
+    }
     EXPECT_GT(DeltaAngle(90, Eye().Euler().y), 1);
     EXPECT_LT(DeltaAngle(-30, Eye().Euler().x), -1);
     EXPECT_THAT(Body().Position(), IsNear(body));

@@ -77,6 +77,7 @@ void Tour::StartNewRun() {
     game.Step();
     player.StartRun();
     MemoScript::Close(true);
+    game.StepSeconds(1);
 }
 
 void Tour::Picture(std::string_view name, float afterSeconds) {

@@ -212,8 +212,10 @@ void Bank(Tour& tour) {
     GameplayData::DepositSet(GameplayData::DebtGet());
     tour.player.WaitFor("the debt to clear", ATMScript::DebtClearCutsceneIsPlaying);
     tour.Picture("debt-paid", kSettle);
-    tour.game.Click();
-    AwaitPlace(tour, Place::DeadlineBonus);
+    for (int page = 0; page < 10 && CameraController::GetPositionKind() != Place::DeadlineBonus; ++page) {
+        tour.game.Click();
+        tour.game.StepSeconds(1);
+    }
     tour.Picture("bonus", 1.5f);
 }
 
