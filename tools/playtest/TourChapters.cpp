@@ -2,9 +2,11 @@
 
 #include "charms/PowerupScript.h"
 #include "charms/PowerupTriggerAnimController.h"
+#include "charms/TerminalButton.h"
 #include "charms/TerminalNodeScript.h"
 #include "charms/TerminalScript.h"
 #include "debug/ConsolePrompt.h"
+#include "engine/text/Localization.h"
 #include "framework/CameraGame.h"
 #include "framework/CameraUiGlobal.h"
 #include "framework/IntroScript.h"
@@ -54,6 +56,10 @@ void AwaitPlace(Tour& tour, Place place) {
         EnumName(place), [&] { return CameraController::GetPositionKind() == place; }, 60);
 }
 
+void AwaitReels(Tour& tour) {
+    tour.player.WaitFor("the reels to rest", std::not_fn(SlotMachineScript::IsSpinning), 300);
+}
+
 /// Draws each page of the open dialogue, and of those that follow for as long as the condition holds.
 void PagesWhile(Tour& tour, const std::function<bool()>& condition) {
     constexpr int kMostPages = 20;
@@ -69,7 +75,8 @@ void PagesWhile(Tour& tour, const std::function<bool()>& condition) {
 void FillShelf(size_t count) {
     GameplayData::MaxEquippablePowerupsSet(static_cast<int>(count));
     for (const PowerupScript* charm : PowerupScript::all)
-        if (!charm->IsInstantPowerup() && PowerupScript::list_EquippedNormal.size() < count)
+        if (!charm->IsInstantPowerup() && !PowerupScript::IsEquipped(charm->identifier) &&
+            PowerupScript::list_EquippedNormal.size() < count)
             PowerupScript::Equip(charm->identifier, true, true);
     PowerupScript::RefreshPlacementAll();
 }
@@ -77,7 +84,7 @@ void FillShelf(size_t count) {
 /// Spins with that much luck, and answers when the first pattern that passes the test starts to be shown.
 void SpinFor(Tour& tour, int luck, bool (*wanted)(const PatternInfos&)) {
     SlotMachineScript& machine = *SlotMachineScript::instance;
-    tour.player.WaitFor("the reels to rest", std::not_fn(SlotMachineScript::IsSpinning), 300);
+    AwaitReels(tour);
     const Listener listener;
     bool seen = false;
     machine.OnPatternEvaluationStart.Add(&listener, [&](const PatternInfos& pattern) { seen |= wanted(pattern); });
@@ -118,12 +125,13 @@ void Opening(Tour& tour) {
 }
 
 void Places(Tour& tour) {
+    // The first has no place of its own, and other chapters show the rest.
+    const std::set skipped{Place::MenuDrawer_PowerupsInfo, Place::Free, Place::Falling, Place::doorEndingScene};
     // Away from the machine, whose outline and prompt would stay in every picture.
-    CameraController::SetFreeCameraRotation({50, 0, 0});
+    CameraController::SetFreeCameraRotation({-45, 180, 0});
     tour.game.StepSeconds(1);
     for (const Place place : EnumRange(Place::Count)) {
-        // The first has no place of its own, and the others are seen at the end of a run.
-        if (place == Place::MenuDrawer_PowerupsInfo || place == Place::Falling || place == Place::doorEndingScene)
+        if (skipped.contains(place))
             continue;
         CameraController::SetPosition(place, true, 1);
         tour.Picture(EnumName(place), 0.5f);
@@ -143,7 +151,7 @@ void Machine(Tour& tour) {
     tour.game.Click();
     tour.Picture("bet-menu", kSettle);
     tour.player.Choose(0);
-    tour.Picture("booting", 1);
+    tour.Picture("booting", 0.4f);
     tour.player.WaitFor("the machine", [] { return SlotMachineScript::StateGet() == SlotMachineScript::State::idle; });
     tour.player.PointAt(Player::ElementWith(GuideType::slot_Spin));
     tour.Picture("lever", 1);
@@ -179,14 +187,15 @@ void Omens(Tour& tour) {
     GameplayData::RoundEarnedCoinsSet(45);
     SpinFor(tour, 0, [](const PatternInfos& pattern) { return pattern.Is666(); });
     tour.Picture("666", 0.5f);
-    tour.Picture("666-later", 1);
+    AwaitReels(tour);
+    tour.Picture("666-reels", 0.5f);
 
-    tour.player.WaitFor("the reels to rest", std::not_fn(SlotMachineScript::IsSpinning));
     run._phone_SpecialCalls_Counter = 4;
     GameplayData::RoundEarnedCoinsSet(45);
     SpinFor(tour, 0, [](const PatternInfos& pattern) { return pattern.Is999(); });
     tour.Picture("999", 0.5f);
-    tour.Picture("999-later", 1);
+    AwaitReels(tour);
+    tour.Picture("999-reels", 1.5f);
 }
 
 void Seat(Tour& tour) {
@@ -287,9 +296,17 @@ void Terminal(Tour& tour) {
     tour.Picture("notification", kSettle);
     tour.game.Click();
     tour.Picture("collection", kSettle);
-    const Vec3 node = TerminalScript::instance->navigationButtons_PowerupNodes.at(2)->transform->Position();
-    tour.game.ClickAt(CameraGame::firstInstance->myCamera->WorldToScreenPoint(node));
-    tour.Picture("locked-charm", 1);
+    const TerminalScript& terminal = *TerminalScript::instance;
+    const auto click = [&](const Component* piece) {
+        tour.game.ClickAt(CameraGame::firstInstance->myCamera->WorldToScreenPoint(piece->transform->Position()));
+    };
+    const size_t perPage = terminal.navigationButtons_PowerupNodes.size();
+    for (size_t index = 0; index < PowerupScript::all.size(); ++index) {
+        if (index > 0 && index % perPage == 0)
+            click(terminal.navigationButton_PageDown);
+        click(terminal.navigationButtons_PowerupNodes[index % perPage]);
+        index % perPage == 2 ? tour.Picture("page", 0.5f) : tour.Proofread();
+    }
 }
 
 void Phones(Tour& tour) {
@@ -309,15 +326,34 @@ void SpecialCalls(Tour& tour) {
 }
 
 void ToyPhone(Tour& tour) {
-    for (const AbilityScript::Definition& ability : AbilityScript::Catalogue().first(5))
-        AbilityScript::Pick(ability.identifier);
+    for (const AbilityScript::Definition& ability : AbilityScript::Catalogue())
+        GameplayData::Instance()->phoneAbilitiesPickHistory.push_back(ability.identifier);
     tour.game.Step();
     tour.player.PointAt(Player::ElementWith(GuideType::toyPhone));
     tour.Picture("prompt", 1);
     tour.game.Click();
     tour.Picture("abilities", 2 * kSettle);
-    ToyPhoneUIScript::instance->ButtonRequest_PageNext();
-    tour.Picture("next-page", 1);
+    for (int page = 1; page < ToyPhoneUIScript::Pages_GetMax(); ++page) {
+        ToyPhoneUIScript::instance->ButtonRequest_PageNext();
+        tour.Proofread();
+    }
+    tour.Picture("last-page", 1);
+}
+
+/// Every page that the creditor can say is checked, and the longest drawn.
+void Dialogues(Tour& tour) {
+    std::string longest;
+    for (const std::string& key : Localization::Terms()) {
+        if (!key.starts_with("DIALOGUE_"))
+            continue;
+        DialogueScript::SetDialogue(false, key);
+        tour.Proofread();
+        DialogueScript::Close();
+        if (Localization::Find(key).size() > Localization::Find(longest).size())
+            longest = key;
+    }
+    DialogueScript::SetDialogue(false, longest);
+    tour.Picture("longest", 3 * kSettle);
 }
 
 void Drawers(Tour& tour) {
@@ -348,7 +384,8 @@ void Pause(Tour& tour) {
     choose(2, "");
     choose(1, "others");
     choose(6, "");
-    choose(2, "delete-data");
+    choose(2, "");
+    tour.Picture("delete-data", kSettle);
 }
 
 void Magazine(Tour& tour) {
@@ -464,14 +501,14 @@ void Fingers(Tour& tour) {
 
 std::span<const Tour::Chapter> Tour::Chapters() {
     static constexpr Chapter kChapters[] = {
-        {"opening", Opening},     {"place", Places},   {"room", Walls},
-        {"machine", Machine},     {"omen", Omens},     {"seat", Seat},
-        {"bank", Bank},           {"store", Store},    {"charm", Charms},
-        {"terminal", Terminal},   {"phone", Phones},   {"special-call", SpecialCalls},
-        {"toy-phone", ToyPhone},  {"drawer", Drawers}, {"pause", Pause},
-        {"magazine", Magazine},   {"wc", Wc},          {"prize", Prize},
-        {"escape", Escape},       {"death", Death},    {"loading", Loading},
-        {"developer", Developer}, {"touch", Fingers},
+        {"opening", Opening},    {"place", Places},        {"room", Walls},
+        {"machine", Machine},    {"omen", Omens},          {"seat", Seat},
+        {"bank", Bank},          {"store", Store},         {"charm", Charms},
+        {"terminal", Terminal},  {"phone", Phones},        {"special-call", SpecialCalls},
+        {"toy-phone", ToyPhone}, {"dialogue", Dialogues},  {"drawer", Drawers},
+        {"pause", Pause},        {"magazine", Magazine},   {"wc", Wc},
+        {"prize", Prize},        {"escape", Escape},       {"death", Death},
+        {"loading", Loading},    {"developer", Developer}, {"touch", Fingers},
     };
     return kChapters;
 }
