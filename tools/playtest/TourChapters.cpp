@@ -27,6 +27,7 @@
 #include "scenes/Widgets.h"
 #include "slot/SlotMachineScript.h"
 #include "ui/DialogueScript.h"
+#include "ui/DiegeticMenuController.h"
 #include "ui/GeneralUiScript.h"
 #include "ui/InspectorScript.h"
 #include "ui/LoadingScreenCallToAction.h"
@@ -127,9 +128,10 @@ void Opening(Tour& tour) {
 void Places(Tour& tour) {
     // The first has no place of its own, and other chapters show the rest.
     const std::set skipped{Place::MenuDrawer_PowerupsInfo, Place::Free, Place::Falling, Place::doorEndingScene};
-    // Away from the machine, whose outline and prompt would stay in every picture.
+    // With nothing aimed at, or its outline and prompt would be in every picture.
     CameraController::SetFreeCameraRotation({-45, 180, 0});
     tour.game.StepSeconds(1);
+    DiegeticMenuController::MainMenu()->NavigationDisable_SetReason("tour");
     for (const Place place : EnumRange(Place::Count)) {
         if (skipped.contains(place))
             continue;
