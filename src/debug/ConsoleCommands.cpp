@@ -64,7 +64,9 @@ void AnimateEveryCharm(void (*play)(PowerupIdentifier)) {
 }
 
 Routine ReplyOnceWritten(Task<bool> writing, std::string reply) {
-    if (co_await writing)
+    // Not inside the condition: g++ 12 miscompiles that in a routine without a local variable.
+    const bool written = co_await writing;
+    if (written)
         Reply(std::move(reply));
     else
         ConsolePrompt::LogError("The settings could not be written!");

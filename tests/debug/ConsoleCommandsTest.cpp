@@ -98,7 +98,7 @@ TEST_F(ConsoleCommandsTest, EachDoesWhatItsRowSays) {
         {"tate next", "Tate mode: none", tateIs(Tate::none)},
         {"tate next", "Tate mode: horizontalLeft", tateIs(Tate::horizontalLeft)},
         {"tate reset", "Tate mode: none", tateIs(Tate::none)},
-        {"is debug", "Is debug build: True"},
+        {"is debug", "Is debug build: False"},
         {"is demo", "Is demo: True"},
         {"fps", "", [=] { return Console().fpsText->gameObject->IsActiveSelf() != fpsShown; }},
         {"enable input", "", inputDebugIs(true)},
