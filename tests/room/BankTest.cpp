@@ -38,7 +38,7 @@ TEST_F(BankTest, TheAtmFollowsDepositsAndItsTrayFollowsTheInterest) {
 
     const BigInt deposit = GameplayData::DepositGet();
     GameplayData::CoinsSet(60);
-    player.Use(GuideType::atm_insertCoin);
+    player.Deposit();
     game.Step(5);
     ASSERT_GT(GameplayData::DepositGet(), deposit);
     EXPECT_THAT(atm.textDeposited->text, StartsWith(GameplayData::DepositGet().ToString() + " "));

@@ -1,13 +1,16 @@
 #include "support/Player.h"
 
 #include "charms/PowerupTriggerAnimController.h"
-#include "engine/canvas/Canvas.h"
+#include "debug/ConsolePrompt.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/text/Text.h"
 #include "framework/CameraGame.h"
-#include "input/VirtualCursors.h"
+#include "framework/Level.h"
+#include "phone/PhoneScript.h"
+#include "phone/ToyPhoneUIScript.h"
 #include "room/ATMScript.h"
 #include "room/CameraController.h"
+#include "room/MagazineUiScript.h"
 #include "run/GameplayData.h"
 #include "run/GameplayMaster.h"
 #include "slot/SlotMachineScript.h"
@@ -15,112 +18,168 @@
 #include "ui/DiegeticMenuController.h"
 #include "ui/DiegeticMenuElement.h"
 #include "ui/LoadingScreenCallToAction.h"
-#include "ui/PromptGuideScript.h"
+#include "ui/MainMenuScript.h"
 #include "ui/ScreenMenuScript.h"
 #include "ui/StatsScript.h"
 
 namespace {
 
-/// Mouse motion for each degree that the view is off. It falls a little short, so that aiming never overshoots.
-constexpr float kMotionPerDegree = 4;
-/// The player walks once it faces its target within this many degrees.
-constexpr float kFacing = 10;
+/// In degrees a second.
+constexpr float kTurningSpeed = 720;
+/// In degrees: near enough to walk by what is seen, and near enough to click.
+constexpr float kFacing = 15, kOnTarget = 1;
+/// How far in front of a thing the player would stand, if it never came within reach before.
+constexpr float kStandOff = 3;
 
 bool PhaseIs(GamePhase phase) {
     return GameplayMaster::GetGamePhase() == phase;
 }
 
-Camera& Eye() {
-    return *CameraGame::firstInstance->myCamera;
+/// One that the player has opened, and must close again.
+bool AScreenIsOpen() {
+    return ScreenMenuScript::IsEnabled() || MainMenuScript::IsEnabled() || MagazineUiScript::IsEnabled() ||
+           PhoneScript::IsOn() || ToyPhoneUIScript::IsEnabled() || PhaseIs(GamePhase::terminal);
+}
+
+bool IsUndisturbed() {
+    return !AScreenIsOpen() && !DialogueScript::IsEnabled() && !PowerupTriggerAnimController::HasAnimations() &&
+           !ATMScript::DebtClearCutsceneIsPlaying() && !ConsolePrompt::ConsoleIsEnabled();
+}
+
+bool WaitsForAClick() {
+    return Level::CurrentSceneIndex() != Level::SceneIndex::Game || PhaseIs(GamePhase::intro) ||
+           DialogueScript::IsEnabled() || StatsScript::IsEnabled();
 }
 
 Vec3 CentreOf(const DiegeticMenuElement& element) {
     return element.transform->TransformPoint(element.gameObject->Get<BoxCollider>()->center);
 }
 
-Vec2 PixelOf(const RectTransform& piece) {
-    const Vec3 centre = piece.transform->TransformPoint(Vec3(piece.LocalRect().Center(), 0));
-    const Camera* camera = piece.gameObject->GetInParent<Canvas>()->worldCamera;
-    return camera ? camera->WorldToScreenPoint(centre) : centre;
+Vec2 PixelOf(const DiegeticMenuElement& element) {
+    if (element.screenArea)
+        return ::PixelOf(*element.screenArea);
+    return CameraGame::firstInstance->myCamera->WorldToScreenPoint(CentreOf(element));
+}
+
+Vec3 Eye() {
+    return CameraController::GetTargetTransform()->Position();
 }
 
 /// Degrees to the right and up from where the walking view is turned.
 Vec2 BearingOf(Vec3 target) {
-    const Vec3 wanted = ToEuler(LookRotation(target - CameraController::GetTargetTransform()->Position()));
+    const Vec3 wanted = ToEuler(LookRotation(target - Eye()));
     const Vec3 view = CameraController::GetFreeCameraRotation();
     return {DeltaAngle(view.y, wanted.y), -DeltaAngle(view.x, wanted.x)};
 }
 
-bool IsPointedAt(const DiegeticMenuElement& element) {
-    return element.myController->IsRunning() && element.IsMouseOnMe();
-}
-
-bool IsFree() {
-    return PhaseIs(GamePhase::preparation) && !DialogueScript::IsEnabled() &&
-           !PowerupTriggerAnimController::HasAnimations() && !ATMScript::DebtClearCutsceneIsPlaying();
+/// The way, right and forward, to a spot between the target and the middle of the room, where the floor is clear.
+Vec2 WayToStandBefore(Vec3 target) {
+    constexpr Vec3 kLevel{1, 0, 1};
+    const Vec3 spot = target * kLevel - Normalized(target * kLevel) * kStandOff;
+    const Quat facing = FromEuler({0, CameraController::GetFreeCameraRotation().y, 0});
+    const Vec3 way = glm::inverse(facing) * (spot - Eye() * kLevel);
+    return Normalized(Vec2(way.x, way.z));
 }
 
 } // namespace
 
-void Player::Keep(std::string_view what, const std::function<bool()>& condition, const std::function<void()>& step,
+bool Player::IsFree() {
+    // For a frame after the camera has been sent anywhere, the charms and the toy phone are out of the walking menu.
+    const bool hasLeftSeat =
+        CameraController::SlotMachineLook_Get() == CameraController::SlotMachineLookingSides::undefined;
+    return PhaseIs(GamePhase::preparation) && hasLeftSeat && IsUndisturbed();
+}
+
+bool Player::IsReadyToSpin() {
+    return SlotMachineScript::StateGet() == SlotMachineScript::State::idle && GameplayData::SpinsLeftGet() > 0 &&
+           PhaseIs(GamePhase::gambling) && IsUndisturbed() && CameraController::SlotMachineLookingFrontOrUndefined();
+}
+
+bool Player::RunIsOver() {
+    return !GameplayMaster::instance || PhaseIs(GamePhase::death) || PhaseIs(GamePhase::endingWithoutDeath);
+}
+
+void Player::Keep(std::string_view what, const Condition& condition, const std::function<void()>& step,
                   float patienceSeconds) {
     for (const double end = Clock::UnscaledNow() + patienceSeconds; !condition(); step())
         if (Clock::UnscaledNow() > end)
-            throw Stuck(fmt::format("Waited in vain for {} (phase {}, frame {})", what, GameplayMaster::GetGamePhase(),
-                                    Clock::Frame()));
+            throw Stuck(fmt::format("Waited in vain for {}, in the phase {}", what, GameplayMaster::GetGamePhase()));
 }
 
-void Player::WaitFor(std::string_view what, const std::function<bool()>& condition, float patienceSeconds) {
-    Keep(
-        what, condition, [this] { game.Step(); }, patienceSeconds);
+void Player::Pursue(std::string_view what, const Condition& condition, const std::function<void()>& step,
+                    float patienceSeconds) {
+    const auto isSettled = [&] { return RunIsOver() || condition(); };
+    Keep(what, isSettled, step, patienceSeconds);
+}
+
+void Player::WaitFor(std::string_view what, const Condition& condition, float patienceSeconds) {
+    const auto wait = [this] { game.Step(); };
+    Keep(what, condition, wait, patienceSeconds);
+}
+
+void Player::Answer(bool yes) {
+    const DialogueScript& box = *DialogueScript::instance;
+    ClickOn(*(yes ? box.answerPromptsPlayer_Yes : box.answerPromptsPlayer_No)->rectTransform);
+}
+
+void Player::Attend() {
+    if (LoadingScreenCallToAction::IsEnabled())
+        ClickOn(*LoadingScreenCallToAction::instance->textSkip->rectTransform);
+    else if (DialogueScript::IsAskingQuestion())
+        Answer(false);
+    else if (PhaseIs(GamePhase::intro) && ScreenMenuScript::IsEnabled())
+        Choose(0);
+    else if (WaitsForAClick())
+        hands->ClickAnywhere();
+    else
+        game.Step();
+}
+
+void Player::BackOut() {
+    if (ConsolePrompt::ConsoleIsEnabled())
+        game.Press(ConsolePrompt::enableDisableKey);
+    else if (AScreenIsOpen() && !WaitsForAClick())
+        hands->Back();
+    else if (!CameraController::SlotMachineLookingFrontOrUndefined() && !WaitsForAClick())
+        hands->LookAhead();
+    else
+        Attend();
 }
 
 void Player::StartRun(bool takeTutorial) {
-    Keep(
-        "the title to pass", [] { return PhaseIs(GamePhase::cutscene); },
-        [this] {
-            ScreenMenuScript::IsEnabled() ? Choose(0) : game.ClickAt({480, 270});
-        });
-    Keep(
-        "the greeting to end", IsFree, [&] { DialogueScript::IsEnabled() ? ReadDialogue(takeTutorial) : game.Step(); },
-        60);
-}
-
-void Player::ClickThroughDialogue() {
-    DialogueScript::IsEnabled() ? ReadDialogue() : game.Step();
+    const auto listen = [&] { DialogueScript::IsEnabled() ? ReadDialogue(takeTutorial) : Attend(); };
+    Keep("the run to start", IsFree, listen, 120);
 }
 
 void Player::WaitUntilFree() {
-    const auto isOver = [] { return IsFree() || PhaseIs(GamePhase::death) || PhaseIs(GamePhase::endingWithoutDeath); };
-    Keep(
-        "the player to be free", isOver, [this] { ClickThroughDialogue(); }, 90);
+    const auto attend = [this] { Attend(); };
+    Pursue("the player to be free", IsFree, attend, 90);
 }
 
 void Player::ReadDialogue(bool answer) {
-    Keep("the dialogue to close", std::not_fn(DialogueScript::IsEnabled), [&] {
-        const DialogueScript& box = *DialogueScript::instance;
-        if (DialogueScript::IsAskingQuestion())
-            ClickOn(*(answer ? box.answerPromptsPlayer_Yes : box.answerPromptsPlayer_No)->rectTransform);
-        else
-            game.Click();
-    });
+    Keep("the dialogue to close", std::not_fn(DialogueScript::IsEnabled),
+         [&] { DialogueScript::IsAskingQuestion() ? Answer(answer) : hands->ClickAnywhere(); });
+}
+
+void Player::WaitForNextRun() {
+    const Ref<GameplayMaster> endingRun = GameplayMaster::instance;
+    const auto hasBegun = [&] { return !endingRun && GameplayMaster::instance; };
+    const auto attend = [this] { Attend(); };
+    Keep("the next run", hasBegun, attend, 90);
+    game.Step();
 }
 
 void Player::ClickOn(const RectTransform& piece) {
-    game.ClickAt(PixelOf(piece));
+    hands->ClickAt(PixelOf(piece));
 }
 
 void Player::Choose(int option) {
     const ScreenMenuScript& menu = *ScreenMenuScript::instance;
     WaitFor("a screen menu", [&] { return ScreenMenuScript::IsEnabled() && menu.holderHider->IsActiveSelf(); });
+    // A menu takes no input in its first moments.
     game.StepSeconds(0.6f);
-    Keep(
-        "the option to light up", [&] { return menu.OptionsIndex() == option; },
-        [&] {
-            game.input.MoveMouseTo(PixelOf(*menu.optionsTextArray.at(option)->rectTransform));
-            game.Step();
-        });
-    game.Click();
+    if (ScreenMenuScript::IsEnabled())
+        ClickOn(*menu.optionsTextArray.at(option)->rectTransform);
 }
 
 DiegeticMenuElement* Player::ElementWith(GuideType prompt) {
@@ -130,114 +189,52 @@ DiegeticMenuElement* Player::ElementWith(GuideType prompt) {
     throw Stuck(fmt::format("The active menu has no element for {}", prompt));
 }
 
-void Player::WalkUpTo(DiegeticMenuElement& element) {
-    bool walking = false;
-    const auto hasArrived = [&] {
-        return !walking && IsPointedAt(element) && CameraController::IsCameraNearPositionAndAngle(0.5f) &&
-               glm::length(BearingOf(CentreOf(element))) < 1;
-    };
-    Keep(fmt::format("a way to {}", element.gameObject->name), hasArrived, [&] {
-        const Vec2 bearing = BearingOf(CentreOf(element));
-        const bool wantsToWalk = glm::length(bearing) < kFacing && !IsPointedAt(element) &&
-                                 CameraController::GetEulersDifferenceMagnitude() < kFacing;
-        if (std::exchange(walking, wantsToWalk) != wantsToWalk)
-            walking ? game.input.KeyDown(Key::W) : game.input.KeyUp(Key::W);
-        game.input.MoveMouseBy(bearing * kMotionPerDegree);
-        game.Step();
-    });
+bool Player::StepToward(const DiegeticMenuElement& element) {
+    const Vec3 target = CentreOf(element);
+    const Vec2 bearing = BearingOf(target);
+    const float offTarget = glm::length(bearing) + CameraController::GetEulersDifferenceMagnitude();
+    if (element.IsMouseOnMe() && offTarget < kOnTarget && CameraController::IsCameraNearPositionAndAngle(0.5f))
+        return true;
+
+    const float mostTurn = kTurningSpeed / game.options.frameRate;
+    const bool walks = !element.IsMouseOnMe() && offTarget < kFacing;
+    hands->Steer(glm::clamp(bearing, -mostTurn, mostTurn), walks ? WayToStandBefore(target) : Vec2(0));
+    return false;
 }
 
-void Player::PointAt(DiegeticMenuElement* element) {
-    if (!VirtualCursors::CursorDesiredVisibilityGet(0))
-        return WalkUpTo(*element);
-    const auto point = [&] {
-        game.input.MoveMouseTo(element->screenArea ? PixelOf(*element->screenArea)
-                                                   : Vec2(Eye().WorldToScreenPoint(CentreOf(*element))));
-        game.Step();
+bool Player::MoveCursorTo(const DiegeticMenuElement& element) {
+    hands->HoverAt(PixelOf(element));
+    if (hands->CanHover())
+        return element.IsMouseOnMe();
+    return element.myController->IsRunning() && CameraController::IsCameraNearPositionAndAngle(0.5f);
+}
+
+bool Player::PointAt(DiegeticMenuElement* element) {
+    const Ref<DiegeticMenuElement> target = element;
+    bool isThere = false;
+    const auto step = [&] {
+        if (!target->myController->IsRunning()) {
+            hands->Rest();
+            Attend();
+        } else {
+            isThere = target->myController->isMainMenu ? StepToward(*target) : MoveCursorTo(*target);
+        }
     };
-    point();
-    Keep(
-        fmt::format("the cursor to find {}", element->gameObject->name), [&] { return IsPointedAt(*element); }, point);
+    const auto isSettled = [&] {
+        return isThere || !target || !target->myController->IsCurrentMenu() || !target->myController->Contains(target);
+    };
+    Pursue(fmt::format("a way to {}", element->gameObject->name), isSettled, step, 60);
+    hands->Rest();
+    return isThere;
 }
 
 void Player::Use(DiegeticMenuElement* element) {
-    PointAt(element);
-    game.Click();
-}
-
-void Player::PlaceBet(Bet bet) {
-    Keep("the bet menu", ScreenMenuScript::IsEnabled, [this] {
-        WaitUntilFree();
-        Use(GuideType::slot_Play);
-    });
-    Choose(bet == Bet::half && GameplayData::GetHypotehticalMaxSpinsBuyable() >= 2 ? 1 : 0);
-    WaitFor("the machine to start", [] { return SlotMachineScript::StateGet() == SlotMachineScript::State::idle; });
-}
-
-void Player::Spin() {
-    Keep("the reels to turn", SlotMachineScript::IsSpinning, [this] { Use(GuideType::slot_Spin); });
-    Keep(
-        "the spin to end", std::not_fn(SlotMachineScript::IsSpinning), [this] { ClickThroughDialogue(); }, 600);
-}
-
-void Player::PlayRound(Bet bet) {
-    PlaceBet(bet);
-    while (PhaseIs(GamePhase::gambling)) {
-        Spin();
-        // A charm may still add spins after the last one.
-        const auto isSettled = [] { return !PhaseIs(GamePhase::gambling) || GameplayData::SpinsLeftGet() > 0; };
-        Keep("the round to end", isSettled, [this] { ClickThroughDialogue(); });
-    }
-    WaitUntilFree();
-}
-
-void Player::CollectInterest() {
-    Keep(
-        "the interest", [] { return GameplayData::InterestEarnedGet() <= 0; },
-        [this] { Use(GuideType::atm_GetRevenue); });
-}
-
-bool Player::Deposit() {
-    if (GameplayData::CoinsGet() < GameplayData::NextDepositAmmountGet(false))
-        return false;
-    const BigInt before = GameplayData::DepositGet();
-    Keep(
-        "the deposit to be taken", [&] { return GameplayData::DepositGet() != before; },
-        [this] {
-            WaitUntilFree();
-            PointAt(ElementWith(GuideType::atm_insertCoin));
-            WaitFor("the prompt to stop flashing", std::not_fn(PromptGuideScript::PreventDepositDuringFlashing));
-            game.Click();
-            game.Step(2);
-        });
-    return true;
-}
-
-void Player::PayDebt() {
-    const BigInt debtIndex = GameplayData::DebtIndexGet();
-    const auto isPaid = [&] {
-        return GameplayData::DebtMissingGet() == 0 || GameplayData::DebtIndexGet() != debtIndex;
-    };
-    while (!isPaid())
-        if (!Deposit())
-            return;
-    Keep(
-        "the next debt", [&] { return GameplayData::DebtIndexGet() != debtIndex; }, [this] { ClickThroughDialogue(); });
-    WaitUntilFree();
-}
-
-void Player::WaitForNextRun() {
-    const Ref<GameplayMaster> endingRun = GameplayMaster::instance;
-    Keep(
-        "the next run", [&] { return !endingRun && GameplayMaster::instance; },
-        [this] {
-            if (LoadingScreenCallToAction::IsEnabled())
-                ClickOn(*LoadingScreenCallToAction::instance->textSkip->rectTransform);
-            else if (StatsScript::IsEnabled() || DialogueScript::IsEnabled() || !GameplayMaster::instance)
-                game.Click();
-            else
-                game.Step();
-        },
-        90);
-    game.Step();
+    if (!PointAt(element))
+        game.Step();
+    else if (element->myController->isMainMenu)
+        hands->Interact();
+    else if (hands->CanHover())
+        game.Click();
+    else
+        hands->ClickAt(PixelOf(*element));
 }
