@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/PostEffects.h"
+#include "framework/ClassExtensions.h"
 #include "framework/RenderingMaster.h"
 #include "framework/Tick.h"
 #include "persistence/Data.h"
@@ -110,8 +111,7 @@ void CameraGame::PostEffectsStep() {
 // It draws a number even at rest, so that shaking does not change what the generator gives next.
 void CameraGame::ShakeStep() {
     shakeMagnitude = std::max(0.0f, shakeMagnitude - shakeMagnitudeDecaySpeed * Tick::Time());
-    const Vec3 angles = transform->LocalEuler();
-    transform->SetLocalEuler({angles.x, angles.y, Random::Range(-shakeMagnitude, shakeMagnitude)});
+    SetLocalZAngle(transform, Random::Range(-shakeMagnitude, shakeMagnitude));
 }
 
 void CameraGame::FieldOfViewStep() {

@@ -19,7 +19,8 @@ void OnSceneAwake() {
 
 void OnSceneStart() {
     RenderingMaster::RenderingRefresh(false);
-    if (Level::CurrentSceneIndex() == Level::SceneIndex::Game)
+    const Level::SceneIndex scene = Level::CurrentSceneIndex();
+    if (scene != Level::SceneIndex::Loading && scene != Level::SceneIndex::Intro)
         TransitionScript::In();
     if (!Music::IsPlaying(kAmbience)) {
         Music::Play(kAmbience);

@@ -23,11 +23,6 @@ std::vector<Cell> PatternMaskCompare(const SlotGrid& grid, const PatternScript::
     return {cells.begin(), cells.begin() + count};
 }
 
-template <class Order, class Kind>
-auto RankIn(const Order& order, Kind kind) {
-    return std::ranges::find(order, kind) - order.begin();
-}
-
 } // namespace
 
 Routine PatternSearch::Run(const SlotGrid& grid) {
@@ -49,12 +44,21 @@ Routine PatternSearch::Run(const SlotGrid& grid) {
     Close();
 }
 
+std::vector<PatternInfos> PatternSearch::GetPatternsOfKind(PatternKind kind) const {
+    std::vector<PatternInfos> ofKind;
+    std::ranges::copy_if(_patternInfos, std::back_inserter(ofKind),
+                         [kind](const PatternInfos& pattern) { return pattern.patternKind == kind; });
+    return ofKind;
+}
+
 std::vector<PatternInfos> PatternSearch::InScoringOrder() const {
-    std::vector<PatternInfos> ordered = _patternInfos;
-    std::ranges::stable_sort(ordered, {}, [](const PatternInfos& pattern) {
-        return std::pair(RankIn(PatternScript::GetPatternEvaluationOrder(), pattern.patternKind),
-                         RankIn(SymbolScript::GetSymbolsEvaluationOrder(), pattern.symbolKind));
-    });
+    std::vector<PatternInfos> ordered;
+    for (const PatternKind kind : PatternScript::GetPatternEvaluationOrder()) {
+        const std::vector<PatternInfos> ofKind = GetPatternsOfKind(kind);
+        for (const SymbolKind symbol : SymbolScript::GetSymbolsEvaluationOrder())
+            std::ranges::copy_if(ofKind, std::back_inserter(ordered),
+                                 [symbol](const PatternInfos& pattern) { return pattern.symbolKind == symbol; });
+    }
     return ordered;
 }
 

@@ -14,6 +14,7 @@ public:
 
     /// In the order they were found. A pattern that pays several times is there as often.
     const std::vector<PatternInfos>& Found() const { return _patternInfos; }
+    std::vector<PatternInfos> GetPatternsOfKind(PatternKind kind) const;
     /// By kind, then by symbol.
     std::vector<PatternInfos> InScoringOrder() const;
     /// The sum of the patterns; but a 666 takes the round's earnings back, and a 999 pays them again.

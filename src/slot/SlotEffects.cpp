@@ -129,7 +129,7 @@ Routine SlotEffects::JackpotVibration() {
 }
 
 void SlotEffects::BurningLevelSet(const BigInt& currentSpinCoins) {
-    const int tenths = CastToInt(currentSpinCoins * 10 / GameplayData::DebtGet());
+    const int tenths = CastToInt(currentSpinCoins * 10 / std::max(GameplayData::DebtGet(), BigInt(1)));
     _burningLevel = static_cast<int>(std::ranges::upper_bound(kHeatThresholds, tenths) - kHeatThresholds.begin());
     if (_burningLevel == 0)
         ShowFirst(steamBurningParticles, 0);

@@ -8,15 +8,17 @@ namespace {
 
 /// After this many spins without a reward the machine takes pity.
 constexpr int kBadStreak = 4;
+/// Far beyond any luck that matters, and well inside an int.
+constexpr float kLuckBound = 1e9f;
 
 } // namespace
 
 void SpinRoutine::DrawGrid() {
     machine.topScreen->TopTextSet_666Or999_ChancesShow();
     GameplayData::SymbolsAvailable_GetAll(true);
-    const int baseLuck = RoundToInt(GameplayData::LuckGet(true, true));
+    const int baseLuck = RoundToInt(std::clamp(GameplayData::LuckGet(true, true), -kLuckBound, kLuckBound));
     _666Count = GameplayData::SixSixSix_GetSpinCount();
-    const int luck = baseLuck + TakeLuck();
+    const int luck = CastToInt(baseLuck + TakeLuck());
     GameplayData::ExtraLuck_TickDownAll();
 
     machine.linesOld = machine.lines;
@@ -28,13 +30,13 @@ void SpinRoutine::DrawGrid() {
 }
 
 /// The luck that the machine adds of its own accord, and whatever was forced on this spin.
-int SpinRoutine::TakeLuck() {
+int64_t SpinRoutine::TakeLuck() {
     const int spinN = GameplayData::SpinsDoneInARun_Get();
-    int gift = 0;
+    int64_t gift = 0;
     if (spinN > 1)
         gift = GameplayData::DebtIndexGet() == 0 ? FirstDebtBonusLuck(spinN) : OccasionalBonusLuck(spinN);
     if (const int streak = GameplayData::SpinsWithoutReward_Get(); streak >= kBadStreak)
-        gift += std::min(streak, kCellCount) + 1;
+        gift += int64_t{streak} + 1;
     if (gift > 0)
         SlotMachineScript::EffectPlay_LeverSparks();
     return gift + std::exchange(machine.forcedLuckNext, 0);

@@ -21,7 +21,7 @@ private:
 
     // SpinDraw.cpp
     void DrawGrid();
-    int TakeLuck();
+    int64_t TakeLuck();
     int FirstDebtBonusLuck(int spinN);
     int OccasionalBonusLuck(int spinN);
     void PlaceLuckySymbols(int luck);

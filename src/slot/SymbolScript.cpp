@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/AssetMaster.h"
 #include "framework/Colors.h"
 #include "framework/Tick.h"
 #include "framework/Util.h"
@@ -41,6 +42,10 @@ std::string SymbolScript::GetPrefabName(Kind kind) {
         return std::string(traits->prefabName);
     Log::Error("Cannot get Symbol's prefab. Symbol kind is {}.", kind);
     return {};
+}
+
+const Template* SymbolScript::GetPrefab(Kind kind) {
+    return AssetMaster::GetPrefab(GetPrefabName(kind));
 }
 
 bool SymbolScript::IsYellow(Kind kind) {

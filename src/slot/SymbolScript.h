@@ -11,6 +11,7 @@ namespace engine {
 class Animator;
 class Material;
 class MeshRenderer;
+struct Template;
 } // namespace engine
 
 /// What a slot symbol is, and one pooled symbol on a reel.
@@ -28,6 +29,7 @@ public:
 
     /// The name of a kind's object template.
     static std::string GetPrefabName(Kind kind);
+    static const Template* GetPrefab(Kind kind);
     static bool IsYellow(Kind kind);
     /// Whether charms can make a pattern of this kind pay again.
     static bool SymbolCanRepeatTrigger(Kind kind);

@@ -1,6 +1,11 @@
+#include "charms/CharmTest.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/text/Text.h"
 #include "framework/Sound.h"
+#include "framework/Tick.h"
+#include "framework/Translation.h"
 #include "slot/SlotEffects.h"
+#include "slot/SlotReels.h"
 #include "slot/SlotScreen.h"
 #include "slot/SlotTest.h"
 #include "slot/SlotTopScreen.h"
@@ -46,7 +51,40 @@ protected:
         slot->ForceNextLuck_Set(kCellCount);
     }
 
-    std::vector<std::string> events;
+    /// Notes each score text that differs from the one before.
+    void RecordScores() {
+        game.onFrame.Add(slot, [this] {
+            const Text* score = slot->screen->scoreText;
+            if (score->IsActiveAndEnabled() && (shown.empty() || shown.back() != score->text))
+                shown.push_back(score->text);
+        });
+    }
+
+    /// Plays a run's first spins with no bad streak, and answers those on which the lever sparked.
+    std::vector<int> BonusSpins(int spins) {
+        std::vector<int> lucky;
+        slot->OnSpinStart.Add(&game, [this, &lucky] {
+            if (slot->effects->effect_LeverSparks->IsActiveSelf())
+                lucky.push_back(GameplayData::SpinsDoneInARun_Get());
+        });
+        for (int i = 0; i < spins; ++i) {
+            GameplayData::SpinsWithoutReward_Reset();
+            slot->effects->effect_LeverSparks->SetActive(false);
+            Spin();
+        }
+        slot->OnSpinStart.RemoveAll(&game);
+        return lucky;
+    }
+
+    /// Yellow patterns pay twice in the next spin.
+    void FireYellowJar() {
+        ASSERT_TRUE(PowerupScript::Equip(Charm::PissJar, false, false));
+        RedButtonScript::instance->Press();
+        ASSERT_EQ(PowerupScript::PissJar_CurrentlyActiveN(true), 1);
+        game.StepSeconds(5);
+    }
+
+    std::vector<std::string> events, shown;
 };
 
 TEST_F(SpinTest, EventsComeInOrderAndThePayoutFollowsTheScoring) {
@@ -109,14 +147,90 @@ TEST_F(SpinTest, FourSpinsWithoutRewardEarnFiveLuck) {
     EXPECT_EQ(GameplayData::SpinsWithoutReward_Get(), 0);
 }
 
+TEST_F(SpinTest, TheFirstDebtsBonusLuckComesInLengtheningCycles) {
+    SitDown(30);
+    const std::vector<int> byPhase[]{{3, 9, 17, 20}, {2, 8, 16, 19}, {5, 7, 15, 18}, {4, 6, 11, 14}, {3, 10, 13, 23}};
+    EXPECT_THAT(byPhase, testing::Contains(BonusSpins(23)));
+}
+
+TEST_F(SpinTest, LaterBonusLuckComesEveryFourToSevenSpinsPlusTheDebtIndex) {
+    SitDown(40);
+    GameplayData::Instance()->debtIndex = 1;
+    const std::vector<int> lucky = BonusSpins(30);
+    ASSERT_GE(lucky.size(), 4u);
+    EXPECT_THAT(lucky[0], testing::AllOf(testing::Ge(2), testing::Le(6)));
+    for (size_t i = 1; i < lucky.size(); ++i)
+        EXPECT_THAT(lucky[i] - lucky[i - 1], testing::AllOf(testing::Ge(5), testing::Le(8)));
+}
+
+TEST_F(SpinTest, APromisingGridLengthensEveryStripAndSlowsTheLastReel) {
+    SitDown();
+    float seconds = 0;
+    slot->OnSpinStart.Add(slot, [&seconds] { seconds = -Tick::PassedTime(); });
+    slot->OnScoreEvaluationBegin.Add(slot, [&seconds] { seconds += Tick::PassedTime(); });
+    // The program's first spin is a little slower than the rest.
+    const std::tuple<int, size_t, float> spins[]{{0, 30, 2.01f}, {kCellCount, 42, 2.8f}};
+    for (const auto& [luck, symbols, duration] : spins) {
+        slot->ForceNextLuck_Set(luck);
+        Spin();
+        EXPECT_NEAR(seconds, duration, 0.06f);
+        for (const RectTransform* strip : slot->reels->columnsRectTr) {
+            EXPECT_EQ(strip->transform->Children().size(), symbols);
+            EXPECT_NEAR(strip->AnchoredPosition().y, 0, 1e-4f);
+        }
+    }
+}
+
+TEST_F(SpinTest, AJarRepeatsOnlyThePatternsOfItsColour) {
+    SitDown();
+    FireYellowJar();
+    RecordScores();
+    Rig("777BD CBDLH DHHHB");
+    EXPECT_EQ(Spin(), 2 + 7 + 7);
+    EXPECT_THAT(shown, ElementsAre("+2", "+7", Translation::Get("SLOT_COMBO_TEXT_AGAIN") + "\n+7"));
+}
+
+TEST_F(SpinTest, OnlyALongChainThatClosesWithAJackpotEndsInConfetti) {
+    SitDown();
+    const auto spinJackpot = [this] {
+        Rig("77777 77777 77777");
+        bool confetti = false;
+        slot->OnScoreEvaluationEnd.Add(&game, [&] { confetti = slot->effects->confettiHolder->IsActiveSelf(); });
+        Spin();
+        slot->OnScoreEvaluationEnd.RemoveAll(&game);
+        return confetti;
+    };
+    EXPECT_FALSE(spinJackpot());
+
+    FireYellowJar();
+    RecordScores();
+    EXPECT_TRUE(spinJackpot());
+    EXPECT_EQ(Slot::GetPatternsCount(), 20);
+    EXPECT_EQ(shown.back(), Translation::Get("SLOT_COMBO_TEXT_JACKPOT_SUPER") + "\n+70");
+}
+
+TEST_F(SpinTest, TheFourthDieRedrawsOnlyTheCellsThatDidNotScore) {
+    SitDown(10);
+    CharmTest::AddRow(Charm::Dice_4);
+    ASSERT_TRUE(PowerupScript::Equip(Charm::Dice_4, false, false));
+    const SlotGrid rigged = GridOf("777BD CBDLH DLHCB");
+    const auto isAsRigged = [&](Cell cell) {
+        return slot->Symbol_GetAtPosition(cell.x, cell.y) == rigged[cell.y][cell.x];
+    };
+    int redrawn = 0;
+    // It cannot fail four times in a row.
+    for (int spin = 0; spin < 4; ++spin) {
+        Rig("777BD CBDLH DLHCB");
+        EXPECT_GE(Spin(), 7);
+        EXPECT_TRUE(std::ranges::all_of(std::span(kAllCells).first(3), isAsRigged));
+        redrawn += std::ranges::all_of(kAllCells, isAsRigged) ? 0 : 1;
+    }
+    EXPECT_GT(redrawn, 0);
+}
+
 TEST_F(SpinTest, ModifiersRaiseValuesForLaterSpinsAndAreShownAfterTheScore) {
     SitDown();
-    std::vector<std::string> shown;
-    game.onFrame.Add(slot, [&] {
-        const Text* score = slot->screen->scoreText;
-        if (score->IsActiveAndEnabled() && (shown.empty() || shown.back() != score->text))
-            shown.push_back(score->text);
-    });
+    RecordScores();
     const int64_t tickets = GameplayData::DurizoTicketsGet();
     Rig("777BD CBDLH DLHCB", SymbolModifier::golden);
     // Replacing a cell twice must leave only the later symbol on it.
