@@ -64,7 +64,9 @@ void GameplayMaster::FCall_BuyTry(int id) {
         return Feedback::Refuse();
     if (const auto result = StoreCapsuleScript::BuyTry(id); !IsMember(result))
         Log::Error("Buy result not implemented yet! result: {}", result);
-    RewritePrompt(PromptGuideScript::GetGuideType());
+    // A click in the very frame that the aim arrives finds no prompt yet; the hovering writes it next.
+    if (const GuideType shown = PromptGuideScript::GetGuideType(); shown != GuideType::Undefined)
+        RewritePrompt(shown);
 }
 
 void GameplayMaster::FCall_DrawerOpenTry(int id) {

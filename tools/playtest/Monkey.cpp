@@ -28,7 +28,10 @@ Monkey::Monkey(Harness& harness, Player& whoActs, Bot& whoDecides)
 }
 
 void Monkey::Act() {
-    PlayUntilInterrupted();
+    if (Chance(0.5f))
+        PlayUntilInterrupted();
+    else
+        Wander();
     Burst();
     LetGo();
     Recover();
@@ -37,9 +40,8 @@ void Monkey::Act() {
 void Monkey::PlayUntilInterrupted() {
     interruptionFrame = Clock::Frame() + random.Range(1, CeilToInt(kLongestPlay * game.options.frameRate));
     try {
-        for (const bool wanders = Chance(0.6f); !(wanders && Player::IsFree());)
+        while (true)
             bot.Act();
-        Wander();
     } catch (const Interruption&) {
         player.hands->Rest();
     }
@@ -48,6 +50,9 @@ void Monkey::PlayUntilInterrupted() {
 
 // Left to itself the monkey would hardly ever hit the things that the bot has no use for.
 void Monkey::Wander() {
+    const bool leavesSeat = Chance(0.85f);
+    while (!Player::IsFree() && (leavesSeat || !Player::IsReadyToSpin()))
+        bot.Act();
     if (DiegeticMenuElement* element = OneOf(DiegeticMenuController::ActiveMenu()->elements))
         player.Use(element);
 }
@@ -89,10 +94,9 @@ void Monkey::LetGo() {
 }
 
 void Monkey::Recover() {
-    const int before = GameplayMaster::SpinsDoneSinceStartup_Get();
-    const auto hasSpun = [before] { return GameplayMaster::SpinsDoneSinceStartup_Get() != before; };
-    const auto play = [this] { bot.Act(); };
-    player.Keep("a way back to the game", hasSpun, play, kPatience);
+    const auto canPlay = [] { return Player::IsFree() || Player::IsReadyToSpin(); };
+    const auto backOut = [this] { player.BackOut(); };
+    player.Keep("a way back to the game", canPlay, backOut, kPatience);
 }
 
 Vec2 Monkey::AnyPixel() {
