@@ -2,6 +2,7 @@
 
 #include "engine/text/Text.h"
 #include "framework/ClassExtensions.h"
+#include "framework/Decimals.h"
 #include "framework/Sound.h"
 #include "framework/Tick.h"
 #include "framework/Translation.h"
@@ -64,8 +65,9 @@ void ATMScript::UpdateStrings(bool forceUpdate) {
 
     const bool newRate = Changed(interestOld, GameplayData::InterestRateGet());
     if (Changed(hypoteticalInterestOld, GameplayData::InterestEarnedHypotetically()) || newRate || forceUpdate)
-        textInterest->text = fmt::format("{:.1f}% ({}{})", interestOld, ToStringSmart(hypoteticalInterestOld),
-                                         Strings::TEXT_SPRITE_COIN_SYMBOL_ORANGE_32);
+        textInterest->text =
+            fmt::format("{}% ({}{})", WithOneDecimal(interestOld), ToStringSmart(hypoteticalInterestOld),
+                        Strings::TEXT_SPRITE_COIN_SYMBOL_ORANGE_32);
 }
 
 void ATMScript::Awake() {
@@ -93,7 +95,7 @@ void ATMScript::Update() {
 void ATMScript::UpdateTray() {
     if (!Changed(interestAccumulatedOld, GameplayData::InterestEarnedGet()))
         return;
-    const int coins = CastToInt(interestAccumulatedOld);
+    const int coins = std::max(CastToInt(interestAccumulatedOld), 0);
     if (coins >= kShower && !GeneralUiScript::instance->IsShowingTitleScreen())
         Sound::Play("SoundCoinsMultipleFall", 1, Random::Range(0.9f, 1.1f));
     CoinVisualizerScript::ArrayCheckShow(coinVisualizerChildren, coins - 1, 0.1f, 0.001f,

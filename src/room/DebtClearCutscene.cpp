@@ -3,12 +3,10 @@
 #include "charms/PowerupScript.h"
 #include "charms/PowerupTriggerAnimController.h"
 #include "charms/RedButtonScript.h"
-#include "debug/ConsolePrompt.h"
 #include "framework/Master.h"
 #include "framework/Sound.h"
 #include "framework/Tick.h"
 #include "input/Controls.h"
-#include "persistence/Data.h"
 #include "phone/PhoneScript.h"
 #include "room/ATMScript.h"
 #include "room/AlarmRewardBox.h"
@@ -16,16 +14,16 @@
 #include "room/RewardBoxScript.h"
 #include "run/GameplayData.h"
 #include "run/GameplayMaster.h"
+#include "run/Staging.h"
 #include "ui/DeadlineBonusScreen.h"
 #include "ui/DeadlineScreenScript.h"
 #include "ui/DialogueScript.h"
 #include "ui/PromptGuideScript.h"
 
-#include <typeinfo>
+using namespace Staging;
 
 namespace {
 
-using Place = CameraPositionKind;
 using RewardKind = RewardBoxScript::RewardKind;
 
 /// The deadline that has just been met.
@@ -35,14 +33,6 @@ struct PaidDeadline {
     bool isRewardBoxTime = debtIndex >= GameplayData::GetRewardBoxDebtIndex() && !RewardBoxScript::IsOpened();
     bool lastDemoDeadline = isRewardBoxTime && Master::IsDemo();
 };
-
-void LookAt(Place place) {
-    CameraController::SetPosition(place, false, 1);
-}
-
-void DriftBackTo(Place place) {
-    CameraController::SetPosition(place, false, 0);
-}
 
 Routine Say(std::string key) {
     DialogueScript::SetDialogue(false, key);
@@ -63,7 +53,7 @@ void NameNextDebt(const PaidDeadline& paid) {
 
 Routine OpenRewardBox() {
     co_await Seconds(0.5f);
-    LookAt(Place::RewardBox);
+    CameraTo(Place::RewardBox);
     RewardBoxScript::Open();
     const RewardKind kind = RewardBoxScript::GetRewardKind();
     if (kind == RewardKind::DemoPrize)
@@ -76,7 +66,7 @@ Routine OpenRewardBox() {
 }
 
 Routine AnnounceReward() {
-    LookAt(Place::RewardBox);
+    CameraTo(Place::RewardBox);
     AlarmRewardBox::AlarmRing();
     co_await While(AlarmRewardBox::IsRinging);
     RewardBoxScript::RefreshText_ToDeadlineDebtToReach();
@@ -95,7 +85,7 @@ Routine VisitRewardBox(bool isRewardBoxTime) {
             co_await AnnounceReward();
     } else if (RewardBoxScript::HasPrize() && !GameplayData::ATMDeadline_RewardPickupMemo_MessageShownGet()) {
         GameplayData::ATMDeadline_RewardPickupMemo_MessageShownSet();
-        LookAt(Place::RewardBox);
+        CameraTo(Place::RewardBox);
         co_await Say("DIALOGUE_REWARD_BOX_DONT_FORGET_PICKUP_PRIZE");
     }
 }
@@ -103,7 +93,8 @@ Routine VisitRewardBox(bool isRewardBoxTime) {
 void CountRedButtonDeadlines() {
     int kept = GameplayData::Stats_RedButtonCharm_KeptForDeadlinesCounter_Get();
     if (RedButtonScript::HasPowerupsRegistered())
-        GameplayData::Stats_RedButtonCharm_KeptForDeadlinesCounter_Set(++kept);
+        kept = SaturatingAdd(kept, 1);
+    GameplayData::Stats_RedButtonCharm_KeptForDeadlinesCounter_Set(kept);
     if (kept >= 3)
         PowerupScript::Unlock(PowerupIdentifier::CrankGenerator);
     if (kept >= 5)
@@ -112,8 +103,8 @@ void CountRedButtonDeadlines() {
 
 Routine PayBonus(PaidDeadline paid) {
     GameplayMaster::instance->onDeadlineBonus.Raise();
-    const int64_t tickets = GameplayData::DeadlineReward_DurizoTickets(std::max(paid.roundsLeft, 0)) +
-                            GameplayData::DeadlineReward_DurizoTickets_Extras();
+    const int64_t tickets = SaturatingAdd(GameplayData::DeadlineReward_DurizoTickets(std::max(paid.roundsLeft, 0)),
+                                          GameplayData::DeadlineReward_DurizoTickets_Extras());
     if (tickets >= 1) {
         GameplayData::DurizoTicketsAdd(tickets, true);
         co_await NextFrame();
@@ -132,7 +123,7 @@ bool HasSeenEnough(float since) {
 
 Routine ShowBonus(PaidDeadline paid) {
     const float since = Tick::PassedTime();
-    LookAt(Place::DeadlineBonus);
+    CameraTo(Place::DeadlineBonus);
     if (!paid.isRewardBoxTime && !std::exchange(ATMScript::deadlineBonusDialogueShowedSinceStartup, true)) {
         DialogueScript::SetDialogue(false, "DIALOGUE_DEADLINE_BONUS_0");
         DialogueScript::SetDialogueInputDelay(0.5f);
@@ -142,7 +133,7 @@ Routine ShowBonus(PaidDeadline paid) {
     co_await While(DialogueScript::IsEnabled);
     co_await While(PowerupTriggerAnimController::HasAnimations);
     co_await Until([since] { return HasSeenEnough(since); });
-    DriftBackTo(Place::ATM);
+    CameraTo(Place::ATM, kFromRest);
     co_await While(DialogueScript::IsEnabled);
 }
 
@@ -150,23 +141,9 @@ Routine ExplainDearerSpins() {
     if (GameplayData::DebtIndexGet() != 1 || std::exchange(ATMScript::costIncreaseMessageShown, true))
         co_return;
     const Place before = CameraController::GetPositionKind();
-    LookAt(Place::Slot_Fixed);
+    CameraTo(Place::Slot_Fixed);
     co_await Say("DIALOGUE_SLOT_MACHINE_COST_INCREASED");
-    DriftBackTo(before);
-}
-
-/// Whatever goes wrong here must not cost the player the save that follows.
-void LetSkeletonFillDrawers() {
-    try {
-        PowerupScript::SkeletonFillDrawersWithCharms_Try();
-    } catch (const std::exception& error) {
-        const std::string report =
-            fmt::format("Error while putting powerups into drawers after debt increase. SOURCE: {}\nMESSAGE: {}"
-                        "\nSTACK TRACE: unavailable",
-                        typeid(error).name(), error.what());
-        Log::Error(report);
-        ConsolePrompt::LogError(report);
-    }
+    CameraTo(before, kFromRest);
 }
 
 void BeginNextDeadline(bool lastDemoDeadline) {
@@ -181,7 +158,7 @@ void BeginNextDeadline(bool lastDemoDeadline) {
         PhoneScript::PhoneRing();
     DeadlineBonusScreen::UpdateValues();
     DeadlineScreenScript::ForceUpdate();
-    StartTask(Data::SaveGame(Data::GameSavingReason::endOfDeadline_AfterCutscene));
+    Save(SaveReason::endOfDeadline_AfterCutscene);
 }
 
 } // namespace
@@ -193,7 +170,7 @@ Routine ATMScript::DebtClearCutscene() {
     const Place oldCameraPosition = CameraController::GetPositionKind();
     const Vec3 backupCameraRotation = CameraController::GetFreeCameraRotation();
     GameplayMaster::SetGamePhase(GamePhase::cutscene);
-    LookAt(Place::ATM);
+    CameraTo(Place::ATM);
     co_await Seconds(0.75f);
 
     crownPicture->SetActive(true);
@@ -205,12 +182,13 @@ Routine ATMScript::DebtClearCutscene() {
     co_await VisitRewardBox(paid.isRewardBoxTime);
     co_await ShowBonus(paid);
     co_await ExplainDearerSpins();
-    LetSkeletonFillDrawers();
+    Attempt([] { PowerupScript::SkeletonFillDrawersWithCharms_Try(); },
+            "Error while putting powerups into drawers after debt increase.");
     co_await While(PowerupTriggerAnimController::HasAnimations);
 
     crownPicture->SetActive(paid.lastDemoDeadline);
     GameplayMaster::SetGamePhase(oldGamePhase);
-    DriftBackTo(oldCameraPosition);
+    CameraTo(oldCameraPosition, kFromRest);
     CameraController::SetFreeCameraRotation(backupCameraRotation);
     BeginNextDeadline(paid.lastDemoDeadline);
     debtClearCutscenePlaying = false;

@@ -3,6 +3,7 @@
 #include "engine/text/Text.h"
 #include "framework/ClassExtensions.h"
 #include "framework/Colors.h"
+#include "framework/Decimals.h"
 #include "framework/Master.h"
 #include "framework/PlatformMaster.h"
 #include "framework/Translation.h"
@@ -73,17 +74,18 @@ std::string SymbolValue(SymbolKind kind) {
 
 std::string SymbolChance(SymbolKind kind) {
     const float base = GameplayData::Symbol_Chance_GetBasic(kind), chance = ChanceOf(kind);
-    const std::string entry = fmt::format("{}:{}{:.1f}</color>%\n", Strings::TEXT_SPRITE_DICE,
-                                          ColorTag(base, chance, std::abs(base - chance) < 0.1f, 5, 10),
-                                          GameplayData::Symbol_Chance_GetAsPercentage(kind, true, true));
+    const std::string entry = fmt::format(
+        "{}:{}{}</color>%\n", Strings::TEXT_SPRITE_DICE, ColorTag(base, chance, std::abs(base - chance) < 0.1f, 5, 10),
+        WithOneDecimal(GameplayData::Symbol_Chance_GetAsPercentage(kind, true, true)));
     return Sized(entry, kind, GameplayData::SymbolsChanceList_Get(), ChanceOf);
 }
 
 std::string PatternValue(PatternKind kind) {
     const double base = GameplayData::Pattern_Value_GetBasic(kind);
     const double value = GameplayData::Pattern_ValueOverall_Get(kind);
-    const std::string entry = fmt::format("{}X{}{:.1f}</color>\n", Strings::TEXT_SPRITE_COIN_SYMBOL_ORANGE_64,
-                                          ColorTag(base, value, std::abs(base - value) < 0.1, 10, 25), value);
+    const std::string entry =
+        fmt::format("{}X{}{}</color>\n", Strings::TEXT_SPRITE_COIN_SYMBOL_ORANGE_64,
+                    ColorTag(base, value, std::abs(base - value) < 0.1, 10, 25), WithOneDecimal(value));
     return Sized(entry, kind, GameplayData::PatternsValueList_Get(), GameplayData::Pattern_ValueOverall_Get);
 }
 

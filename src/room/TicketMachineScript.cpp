@@ -62,7 +62,7 @@ void TicketMachineScript::LateUpdate() {
         return;
     const int64_t tickets = GameplayData::DurizoTicketsGet();
     if (tickets > durizoTicketsOld)
-        TicketMachineRun(CastToInt(tickets - durizoTicketsOld));
+        TicketMachineRun(CastToInt(BigInt(tickets) - durizoTicketsOld));
     durizoTicketsOld = tickets;
 
     if (!IsAnimation(ANIM_IDLE)) {

@@ -3,7 +3,6 @@
 #include "charms/PowerupScript.h"
 #include "charms/RedButtonScript.h"
 #include "charms/StoreCapsuleScript.h"
-#include "debug/ConsolePrompt.h"
 #include "framework/ClassExtensions.h"
 #include "framework/Feedback.h"
 #include "framework/Sound.h"
@@ -17,8 +16,6 @@
 #include "ui/DialogueScript.h"
 #include "ui/GeneralUiScript.h"
 #include "ui/PromptGuideScript.h"
-
-#include <typeinfo>
 
 using namespace Staging;
 
@@ -39,18 +36,9 @@ void RaiseDebtsPastTheTable(const BigInt& paidIndex) {
     GameplayData::DebtOutOfRangeMultiplier_Set(BigInt::Pow(BigInt(std::max(steps - 1, 0)) + 7, steps));
 }
 
-/// A store that fails must not cost the player the deadline just paid.
 void RestockForDeadline() {
     GameplayData::StoreRestockExtraCostSet(0);
-    try {
-        StoreCapsuleScript::Restock(true, true, nullptr, false);
-    } catch (const std::exception& error) {
-        const std::string report = fmt::format(
-            "Error while restocking the store after debt increase. SOURCE: {}\nMESSAGE: {}\nSTACK TRACE: {}",
-            typeid(error).name(), error.what(), __func__);
-        Log::Error(report);
-        ConsolePrompt::LogError(report);
-    }
+    StoreCapsuleScript::Restock(true, true, nullptr, false);
 }
 
 } // namespace
@@ -111,7 +99,7 @@ void GameplayMaster::FCall_DebtNext(bool increaseRoundsAsWell, bool lastDemoDead
         RaiseDebtsPastTheTable(paidIndex);
 
     PowerupScript::SkeletonEreasePiecesLeftIntoDrawers();
-    RestockForDeadline();
+    Attempt(RestockForDeadline, "Error while restocking the store after debt increase.");
     if (!lastDemoDeadline)
         PhoneScript::ResetForDeadline();
     RedButtonScript::ResetTiming(RedButtonScript::Timing::perDeadline);

@@ -40,6 +40,29 @@ void PullLever() {
     Sound::Play3D("SoundSlotLever", MachineVoice(), 10);
 }
 
+void PlaceBet(int spins, const BigInt& cost) {
+    GameplayData::SpinsLeftSet(SaturatingAdd(spins, GameplayData::ExtraSpinsGet(true)));
+    GameplayData::CoinsAdd(-cost, false);
+    GameplayMaster::SlotAnimationCoinsSet(cost);
+}
+
+void _BetMax() {
+    GameplayData::LastBet_IsBigSet();
+    PlaceBet(GameplayData::GetHypotehticalMaxSpinsBuyable(), GameplayData::SpinCostMax_Get());
+}
+
+void _BetMid() {
+    GameplayData::LastBet_IsSmallSet();
+    PlaceBet(GameplayData::GetHypotehticalMidSpinsBuyable(), GameplayData::SpinCostMid_Get());
+}
+
+/// A penniless player gets one spin on the house, and a lucky one.
+void _BetFree() {
+    GameplayData::LastBet_IsBigSet();
+    PlaceBet(1, 0);
+    SlotMachineScript::instance->ForceNextLuck_Add(Random::Range(3, 6));
+}
+
 } // namespace
 
 void GameplayMaster::FCall_SlotMachineTurnOnTry() {
@@ -94,29 +117,18 @@ void GameplayMaster::OpenBetMenu() {
     SlotMachineScript::instance->TopTextSet_RoundsOverMaxRounds();
 }
 
-void GameplayMaster::PlaceBet(int spins, const BigInt& cost) {
-    GameplayData::SpinsLeftSet(SaturatingAdd(spins, GameplayData::ExtraSpinsGet(true)));
-    GameplayData::CoinsAdd(-cost, false);
-    SlotAnimationCoinsSet(cost);
-}
-
 void GameplayMaster::_GotoGambling_Max() {
-    GameplayData::LastBet_IsBigSet();
-    PlaceBet(GameplayData::GetHypotehticalMaxSpinsBuyable(), GameplayData::SpinCostMax_Get());
+    _BetMax();
     _GotoGambling();
 }
 
 void GameplayMaster::_GotoGambling_Mid() {
-    GameplayData::LastBet_IsSmallSet();
-    PlaceBet(GameplayData::GetHypotehticalMidSpinsBuyable(), GameplayData::SpinCostMid_Get());
+    _BetMid();
     _GotoGambling();
 }
 
 void GameplayMaster::_GotoGambling_Free() {
-    GameplayData::LastBet_IsBigSet();
-    PlaceBet(1, 0);
-    // A penniless player gets one spin on the house, and a lucky one.
-    SlotMachineScript::instance->ForceNextLuck_Add(Random::Range(3, 6));
+    _BetFree();
     _GotoGambling();
 }
 

@@ -129,11 +129,10 @@ private:
     void WatchGamepads();
     void EnterPhase(GamePhase phase, std::string_view extraInfos) const;
 
-    /// Once the reward box is due, nothing else can be used. Answers whether that is so.
+    /// Once the run is won, only its prize is left to take. Tells the player so, and answers whether it did.
     static bool ExplainIfRunIsWon();
     static bool RemindBeforeBetting();
     static void OpenBetMenu();
-    static void PlaceBet(int spins, const BigInt& cost);
     static void _GotoGambling_Max();
     static void _GotoGambling_Mid();
     static void _GotoGambling_Free();

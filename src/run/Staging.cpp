@@ -1,5 +1,6 @@
 #include "run/Staging.h"
 
+#include "debug/ConsolePrompt.h"
 #include "framework/CameraGame.h"
 #include "framework/FlashScreen.h"
 #include "framework/Translation.h"
@@ -10,6 +11,8 @@
 #include "ui/DialogueScript.h"
 #include "ui/PromptGuideScript.h"
 #include "ui/Strings.h"
+
+#include <typeinfo>
 
 namespace Staging {
 
@@ -44,6 +47,17 @@ void Flash(Color color, float alpha, float decaySpeed, float distance) {
 
 void Save(SaveReason reason) {
     StartTask(Data::SaveGame(reason));
+}
+
+void Attempt(void (*step)(), std::string_view complaint) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        const std::string report = fmt::format("{} SOURCE: {}\nMESSAGE: {}\nSTACK TRACE: unavailable", complaint,
+                                               typeid(error).name(), error.what());
+        Log::Error(report);
+        ConsolePrompt::LogError(report);
+    }
 }
 
 void ShowCursor(bool shown) {

@@ -42,6 +42,9 @@ void Flash(Color color, float alpha, float decaySpeed, float distance = 0.5f);
 /// Queues a save of the current slot.
 void Save(SaveReason reason);
 
+/// Runs a step whose failure must not stop the sequence around it: an exception is reported after the complaint.
+void Attempt(void (*step)(), std::string_view complaint);
+
 void ShowCursor(bool shown);
 void Vibrate(float force);
 

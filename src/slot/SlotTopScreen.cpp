@@ -3,6 +3,7 @@
 #include "engine/core/StringUtil.h"
 #include "engine/text/Text.h"
 #include "framework/ClassExtensions.h"
+#include "framework/Decimals.h"
 #include "framework/Tick.h"
 #include "framework/Translation.h"
 #include "framework/Util.h"
@@ -16,11 +17,6 @@ constexpr int kSpinsOfAFullBet = 7;
 
 std::string WithIcons(std::string_view text) {
     return Strings::Sanitize(Strings::SantizationKind::ui, text);
-}
-
-/// Halves round up, also those that a float holds as a hair less.
-std::string WithOneDecimal(float value) {
-    return fmt::format("{:.1f}", std::floor(value * 10.0 + 0.5001) / 10);
 }
 
 } // namespace

@@ -37,6 +37,12 @@ TEST_F(FurnishingsTest, ThePosterColoursAValueByItsGrowthWithinASecond) {
     EXPECT_THAT(SymbolsPoster(), testing::EndsWith("X<color=yellow>2</color>"));
 }
 
+TEST_F(FurnishingsTest, ThePosterRoundsHalvesUp) {
+    GameplayData::Pattern_ValueExtra_Set(PatternKind::eye, 0.25);
+    game.StepSeconds(1.02f);
+    EXPECT_THAT(World::Find("PatternsText")->Get<PosterScript>()->text->text, HasSubstr(">8.3</color>"));
+}
+
 TEST_F(FurnishingsTest, EqualEntriesAreAllWrittenAtFullSize) {
     EXPECT_THAT(SymbolsPoster(), HasSubstr("<size=75%>"));
     for (const SymbolKind kind : std::vector(GameplayData::SymbolsAvailable_GetAll(true))) {

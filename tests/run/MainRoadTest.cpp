@@ -4,8 +4,10 @@
 #include "persistence/Data.h"
 #include "persistence/GameData.h"
 #include "persistence/PlatformDataMaster.h"
+#include "phone/PhoneScript.h"
 #include "room/CameraController.h"
 #include "room/RewardBoxScript.h"
+#include "room/WCScript.h"
 #include "run/GameplayMaster.h"
 #include "run/TutorialScript.h"
 #include "support/GameTest.h"
@@ -200,6 +202,72 @@ TEST_F(MainRoad, AMissedDebtEndsInAFallAndANewRun) {
     EXPECT_EQ(Record().coins, 13);
     EXPECT_EQ(GameplayData::DebtGet(), 75);
     EXPECT_EQ(GameplayData::RoundsLeftToDeadline(), 3);
+}
+
+struct Pastime {
+    const char* name;
+    void (*begin)();
+};
+
+void AnswerThePhone() {
+    PhoneScript::ResetForDeadline();
+    PhoneScript::PhoneRing();
+    GameplayMaster::FCall_Phone_Pickup();
+}
+
+void InspectACharm() {
+    ASSERT_TRUE(PowerupScript::Equip(PowerupIdentifier::ToyTrain, true, false));
+    PowerupScript::list_EquippedNormal.front()->Inspect();
+}
+
+constexpr Pastime kPastimes[] = {
+    {"ToiletMenu", GameplayMaster::FCall_WcMenuOpen},
+    {"Toilet", [] { WCScript::StartAction(WCScript::ActionType::poop); }},
+    {"Magazine", GameplayMaster::FCall_MagazineRead},
+    {"ToyPhone", GameplayMaster::FCall_ToyPhone_Pickup},
+    {"Phone", AnswerThePhone},
+    {"PauseMenu", GameplayMaster::FCall_MenuDrawer_MainMenu_OpenTry},
+    {"Inspection", InspectACharm},
+};
+
+class LastSeconds : public MainRoad, public testing::WithParamInterface<Pastime> {};
+
+// Each of these holds or moves the camera, and the death waits for the camera to fall.
+TEST_P(LastSeconds, TheFallInterruptsWhateverThePlayerIsDoing) {
+    Begin();
+    GoBroke();
+    player.WaitFor("the last count", [] { return GameplayMaster::DeathCountdownGet() == 0; });
+    GetParam().begin();
+    player.WaitFor("the statistics", StatsScript::IsEnabled);
+    EXPECT_EQ(CameraController::GetPositionKind(), CameraPositionKind::Falling);
+    EXPECT_FALSE(ScreenMenuScript::IsEnabled());
+    player.WaitForNextRun();
+    player.StartRun();
+    // The toilet unlocks a first charm even when cut short, and the remark on that waits for the next run.
+    game.Step(2);
+    player.WaitUntilFree();
+    player.PlaceBet();
+}
+
+INSTANTIATE_TEST_SUITE_P(MainRoad, LastSeconds, testing::ValuesIn(kPastimes),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_F(MainRoad, ALostGamepadIsMentionedAfterTheRoundUnlessItCameBack) {
+    Begin();
+    for (const bool comesBack : {true, false}) {
+        game.input.Send(GamepadPlugEvent{1, true});
+        player.PlaceBet(Player::Bet::half);
+        game.input.Send(GamepadPlugEvent{1, false});
+        game.StepSeconds(1);
+        EXPECT_FALSE(DialogueScript::IsEnabled());
+        if (comesBack)
+            game.input.Send(GamepadPlugEvent{1, true});
+        while (GameplayData::SpinsLeftGet() > 0)
+            player.Spin();
+        player.WaitUntilFree();
+        game.Step();
+        EXPECT_THAT(TakeHeard(), Contains("DIALOGUE_CONTROLLER_DISCONNECTED").Times(comesBack ? 0 : 1));
+    }
 }
 
 TEST_F(MainRoad, ExactlyEnoughIsNotADeath) {
