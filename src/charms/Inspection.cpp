@@ -71,7 +71,7 @@ void PowerupScript::OpenInspectionMenu() {
     const auto option = [this](std::string text, void (PowerupScript::*action)()) {
         return Option{std::move(text), [self = Ref(this), action] { (self.Get()->*action)(); }};
     };
-    const Option cancel = option(Translation::Get("SCREEN_MENU_OPTION_POWERUP_CANCEL"), &PowerupScript::InspectClose);
+    const Option cancel = option(Translation::Get("SCREEN_MENU_OPTION_POWERUP_CANCEL"), &PowerupScript::_InspectClose);
     Option throwAway =
         option(Translation::Get("SCREEN_MENU_OPTION_POWERUP_THROW_AWAY"), &PowerupScript::_InspectThrowAway);
     if (ResellValueGet() > 0)
@@ -93,7 +93,7 @@ void PowerupScript::OpenInspectionMenu() {
     }
 }
 
-void PowerupScript::InspectClose() {
+void PowerupScript::_InspectClose() {
     if (!inspectedPowerup)
         return;
     inspectedPowerup = nullptr;
@@ -104,17 +104,17 @@ void PowerupScript::InspectClose() {
 }
 
 void PowerupScript::_InspectEquipTry() {
-    InspectClose();
+    _InspectClose();
     Equip(identifier, false, false);
 }
 
 void PowerupScript::_InspectPutInDrawerTry() {
-    InspectClose();
+    _InspectClose();
     PutInDrawer_Quick(identifier);
 }
 
 void PowerupScript::_InspectThrowAway() {
-    InspectClose();
+    _InspectClose();
     if (ThrowAway(identifier, false) && ResellValueGet() > 0)
         GameplayData::DurizoTicketsAdd(ResellValueGet(), true);
 }

@@ -25,17 +25,19 @@ constexpr std::string_view TEMP_LUCK_TAG_SPICY_PEPPER_RED = "tl_spPeppR";
 constexpr std::string_view TEMP_LUCK_TAG_SPICY_PEPPER_GREEN = "tl_spPeppG";
 constexpr std::string_view TEMP_LUCK_TAG_SPICY_PEPPER_BLACK = "tl_spPeppB";
 
+float horseShoesLuck = 0;
+
 void LendLuck(std::string_view tag, float luck) {
     GameplayData::ExtraLuck_SetEntry(tag, luck, 1, true);
 }
 
 void PFunc_OnEquip_HorseShoe(PowerupScript* horseshoe) {
-    PowerupScript::horseShoesLuck += HORSESHOE_LUCK;
+    horseShoesLuck += HORSESHOE_LUCK;
     Animate(horseshoe->identifier);
 }
 
 void PFunc_OnUnequip_HorseShoe(PowerupScript*) {
-    PowerupScript::horseShoesLuck -= HORSESHOE_LUCK;
+    horseShoesLuck -= HORSESHOE_LUCK;
 }
 
 void Trigger_ToyTrain() {
@@ -164,10 +166,14 @@ std::span<const Wiring> Effects::LuckCharms() {
 }
 
 void Effects::ResetLuckCharms() {
-    PowerupScript::horseShoesLuck = 0;
+    horseShoesLuck = 0;
     fakeCoinRoll.attempts = 0;
     redPepper.roll.attempts = 0;
     greenPepper.roll.attempts = 0;
+}
+
+float PowerupEffects::HorseShoesLuckGet() {
+    return horseShoesLuck;
 }
 
 int PowerupEffects::RedPepper_ActivationsLeft() {

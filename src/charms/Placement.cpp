@@ -15,9 +15,12 @@
 #include "ui/DiegeticMenuController.h"
 #include "ui/DiegeticMenuElement.h"
 
+#include <span>
+
 namespace {
 
 constexpr float FAR_AWAY_Z = 25;
+constexpr float kBoneScaleInDrawer = 1.5f;
 constexpr int kDebtPercentPerBone = 20;
 
 template <class Charms>
@@ -42,6 +45,19 @@ std::optional<int> AvailableDrawer(int desiredIndex) {
         if ((desiredIndex < 0 || desiredIndex == drawer) && PowerupScript::IsDrawerAvailable(drawer))
             return drawer;
     return std::nullopt;
+}
+
+void Stand(Transform& charm, Transform* anchor, float scale) {
+    charm.SetParent(anchor, false);
+    charm.SetLocalPosition(Vec3(0));
+    charm.SetLocalEuler(Vec3(0));
+    charm.SetLocalScale(Vec3(scale));
+}
+
+void PlacementRefresh(std::span<const Ref<PowerupScript>> charms, Transform* (*anchorGet)(int), float boneScale = 1) {
+    for (int i = 0; i < std::ssize(charms); ++i)
+        if (const PowerupScript* charm = charms[i])
+            Stand(*charm->transform, anchorGet(i), charm->category == PowerupCategory::skeleton ? boneScale : 1);
 }
 
 } // namespace
@@ -241,32 +257,23 @@ void PowerupScript::DiegeticStateUpdate(bool enable, MenuControllerTarget target
 }
 
 void PowerupScript::RefreshPlacementAll() {
-    for (PowerupScript* powerup : all)
-        powerup->PlaceFarAway();
-
-    const auto stand = [](const auto& charms, Transform* (*anchorGet)(int), float boneScale = 1) {
-        for (int i = 0; i < std::ssize(charms); ++i)
-            if (PowerupScript* powerup = charms[i])
-                powerup->PlaceOn(anchorGet(i), powerup->category == Category::skeleton ? boneScale : 1);
-    };
-    stand(list_EquippedSkeleton, ItemOrganizerScript::GetDollTransform);
-    stand(list_EquippedNormal, ItemOrganizerScript::GetOrganizerTransform);
-    stand(array_InDrawer, ItemOrganizerScript::GetDrawerTransform, 1.5f);
-    stand(StoreCapsuleScript::storePowerups, ItemOrganizerScript::GetStoreTransform);
+    PlaceFarAwayAll();
+    PlacementRefresh(list_EquippedSkeleton, ItemOrganizerScript::GetDollTransform);
+    PlacementRefresh(list_EquippedNormal, ItemOrganizerScript::GetOrganizerTransform);
+    PlacementRefresh(array_InDrawer, ItemOrganizerScript::GetDrawerTransform, kBoneScaleInDrawer);
+    PlacementRefresh(StoreCapsuleScript::storePowerups, ItemOrganizerScript::GetStoreTransform);
     ModifiedPowerups_EquippedCounter_Refresh();
 }
 
-void PowerupScript::PlaceFarAway() {
-    PlaceOn(nullptr);
-    transform->SetLocalPosition({0, 0, FAR_AWAY_Z + 2.5f * static_cast<float>(ToInt(identifier))});
-    myOutline->SetEnabled(false);
+void PowerupScript::PlaceFarAwayAll() {
+    for (PowerupScript* powerup : all)
+        powerup->PlaceFarAway();
 }
 
-void PowerupScript::PlaceOn(Transform* anchor, float scale) {
-    transform->SetParent(anchor, false);
-    transform->SetLocalPosition(Vec3(0));
-    transform->SetLocalEuler(Vec3(0));
-    transform->SetLocalScale(Vec3(scale));
+void PowerupScript::PlaceFarAway() {
+    Stand(*transform, nullptr, 1);
+    transform->SetLocalPosition({0, 0, FAR_AWAY_Z + 2.5f * static_cast<float>(ToInt(identifier))});
+    myOutline->SetEnabled(false);
 }
 
 int PowerupScript::SkeletonPiecesDebtIncreasePercentage() {

@@ -91,6 +91,7 @@ public:
     static BigInt TarotDeckRewardGet(bool considerEquippedState);
     /// True when the die fires: the spin must then draw anew every cell outside its patterns, and search again.
     static bool Dice4_TriggerTry();
+    static void DiceD4_Reset();
     static void ClassicPlayingCards_AceOfSpades_ProcessActivation(bool considerEquippedState, Charm powerupTriggered);
 
     // LuckCharms.cpp
@@ -98,7 +99,7 @@ public:
     static int GreenPepper_ActivationsLeft();
     static int BlackPepper_ActivationsLeft();
     /// What the equipped horseshoes add to the activation luck.
-    static inline float horseShoesLuck = 0;
+    static float HorseShoesLuckGet();
 
     // RedButtonCharms.cpp
     static float CrystalLuckIncreaseGet(bool considerEquippedState);

@@ -10,6 +10,7 @@
 
 namespace engine {
 class AudioClip;
+class Mesh;
 class MeshRenderer;
 class Outline;
 class SpriteRenderer;
@@ -48,6 +49,7 @@ public:
     DiegeticMenuElement* DiegeticMenuElement_Get() const { return diegeticMenuElement; }
     const MaterialPtr& MaterialDefault_Get() const { return materialDefault; }
     MeshRenderer* MeshRendererGet() const { return meshRenderer; }
+    const Mesh* MeshGet() const;
 
     // Placement
 
@@ -110,7 +112,6 @@ public:
 
     /// Opens the charm's menu and panel, and zooms in on it.
     void Inspect();
-    void InspectClose();
     static void ForceCloseInspection_Death() { _forceClosingInspection_Death = true; }
     static bool ForceClosingInspection() { return _forceClosingInspection_Death; }
 
@@ -197,8 +198,8 @@ private:
     bool HasRoomToEquip() const;
     void LeavePlace();
     void MoveOntoShelf(bool isInitializationCall);
+    static void PlaceFarAwayAll();
     void PlaceFarAway();
-    void PlaceOn(Transform* anchor, float scale = 1);
     void JustEquippedGlowSet();
     void UpdateGlow();
 
@@ -208,6 +209,7 @@ private:
     void ApplyModifierEffects(Modifier modifier);
 
     void OpenInspectionMenu();
+    void _InspectClose();
     void _InspectEquipTry();
     void _InspectPutInDrawerTry();
     void _InspectThrowAway();

@@ -60,7 +60,7 @@ void PowerupTriggerAnimController::AddAnimation(PowerupScript* powerup, Animatio
 }
 
 PowerupScript* PowerupTriggerAnimController::GetAnimatedPowerup() {
-    return instance && instance->current ? instance->current->powerup.Get() : nullptr;
+    return instance && instance->currentlyAnimatedCapsule ? instance->currentlyAnimatedCapsule->powerup.Get() : nullptr;
 }
 
 void PowerupTriggerAnimController::AnimationSetSpeed(float speed) {
@@ -88,7 +88,7 @@ void PowerupTriggerAnimController::Start() {
 void PowerupTriggerAnimController::Update() {
     if (DrawersScript::IsAnyDrawerOpened() || PhoneUiScript::IsEnabled())
         return;
-    if (current) {
+    if (currentlyAnimatedCapsule) {
         UpdateSpeed();
         UpdateDiscard();
     } else if (!inLineAnimations.empty() && myAnimator->IsInState("Empty") && !DialogueScript::IsEnabled()) {
@@ -128,12 +128,12 @@ void PowerupTriggerAnimController::UpdateDiscard() {
 
 /// While there is nothing to see, the picture is taken down too, so that its camera does not run.
 void PowerupTriggerAnimController::UpdateBackdrop() {
-    backImageColor.a = Lerp(backImageColor.a, current ? MAX_BACK_ALPHA : 0, 10 * Tick::Time());
+    backImageColor.a = Lerp(backImageColor.a, currentlyAnimatedCapsule ? MAX_BACK_ALPHA : 0, 10 * Tick::Time());
     myBackImage->color = backImageColor;
     myBackImage->SetEnabled(!ShouldHide() && backImageColor.a > 0.004f);
     myCamera->SetEnabled(!ShouldHide());
     if (tempImage)
-        tempImage->SetEnabled(!ShouldHide() && current);
+        tempImage->SetEnabled(!ShouldHide() && currentlyAnimatedCapsule);
 }
 
 void PowerupTriggerAnimController::UpdateUnlockLabel() {
@@ -147,7 +147,7 @@ void PowerupTriggerAnimController::UpdateUnlockLabel() {
 }
 
 void PowerupTriggerAnimController::_AnimationPlay() {
-    current = inLineAnimations.front();
+    currentlyAnimatedCapsule = inLineAnimations.front();
     inLineAnimations.pop_front();
     triggerText->text = Translation::Get("POWERUP_KEYWORD_TRIGGER");
     triggerText->SetEnabled(IsShowing(AnimationKind::normalTrigger));
@@ -157,9 +157,10 @@ void PowerupTriggerAnimController::_AnimationPlay() {
     if (!ShouldHide())
         PlayEntranceSound();
 
-    OnAnimationStart.Raise(*current);
-    OnAnimationStart_Unresettable.Raise(*current);
-    PowerupScript::ClassicPlayingCards_AceOfSpades_ProcessActivation(true, current->powerup->identifier);
+    OnAnimationStart.Raise(*currentlyAnimatedCapsule);
+    OnAnimationStart_Unresettable.Raise(*currentlyAnimatedCapsule);
+    PowerupScript::ClassicPlayingCards_AceOfSpades_ProcessActivation(true,
+                                                                     currentlyAnimatedCapsule->powerup->identifier);
 }
 
 void PowerupTriggerAnimController::PlayEntranceSound() const {
@@ -172,8 +173,9 @@ void PowerupTriggerAnimController::PlayEntranceSound() const {
 }
 
 void PowerupTriggerAnimController::AnimationMidwaySound() {
-    if (current && !IsShowing(AnimationKind::discard) && current->powerup->triggerSpecificSound && !ShouldHide())
-        Sound::Play(current->powerup->triggerSpecificSound->name);
+    if (currentlyAnimatedCapsule && !IsShowing(AnimationKind::discard) &&
+        currentlyAnimatedCapsule->powerup->triggerSpecificSound && !ShouldHide())
+        Sound::Play(currentlyAnimatedCapsule->powerup->triggerSpecificSound->name);
 }
 
 void PowerupTriggerAnimController::AnimationExitSound() {
@@ -182,15 +184,15 @@ void PowerupTriggerAnimController::AnimationExitSound() {
 }
 
 void PowerupTriggerAnimController::_AnimationEnd() {
-    if (!current)
+    if (!currentlyAnimatedCapsule)
         return;
     MeshRemove();
     for (const PowerupEvent* event :
          {&OnAnimationEnd, &OnAnimationEnd_Unresettable, &OnAllAnimationsEnd, &OnAllAnimationsEnd_Unresettable})
-        event->Raise(*current);
+        event->Raise(*currentlyAnimatedCapsule);
     animSpeedMultOverride = -1;
     animSpeedMultMax = std::min(animSpeedMultMax + ANIM_SPEED_INCREMENT, ANIM_SPEED_MAX);
-    current.reset();
+    currentlyAnimatedCapsule.reset();
 }
 
 PowerupTriggerAnimController::MeshCopyCapsule& PowerupTriggerAnimController::MeshCopyGet(PowerupScript& powerup) {
@@ -210,7 +212,7 @@ void PowerupTriggerAnimController::MeshSet() {
     animationParticles_DiscardBlood->transform->SetLocalScale(Vec3(0));
     animationParticles_DiscardBlood->gameObject->SetActive(discard);
 
-    PowerupScript& powerup = *current->powerup;
+    PowerupScript& powerup = *currentlyAnimatedCapsule->powerup;
     if (!powerup.MeshRendererGet()) {
         Log::Error("PowerupTriggerAnimationController.MeshSet(): cannot retrieve a mesh for powerup: {}",
                    powerup.identifier);
@@ -234,7 +236,7 @@ void PowerupTriggerAnimController::MeshRemove() {
     const MeshCopyCapsule* copy = std::exchange(meshCopyCapsule, nullptr);
     if (!copy) {
         Log::Error("PowerupTriggerAnimationController.MeshRemove(): cannot remove a mesh for powerup: {}",
-                   current->powerup->identifier);
+                   currentlyAnimatedCapsule->powerup->identifier);
         return;
     }
     copy->root->transform->SetParent(meshPoolHolder, false);

@@ -38,7 +38,9 @@ public:
 
     static void AddAnimation(PowerupScript* powerup, AnimationKind kind);
     /// Whether one is playing or queued.
-    static bool HasAnimations() { return instance && (instance->current || !instance->inLineAnimations.empty()); }
+    static bool HasAnimations() {
+        return instance && (instance->currentlyAnimatedCapsule || !instance->inLineAnimations.empty());
+    }
     static PowerupScript* GetAnimatedPowerup();
     static bool IsShowingUnlockAnimation() { return instance && instance->IsShowing(AnimationKind::unlock); }
     static bool IsShowingDiscardAnimation() { return instance && instance->IsShowing(AnimationKind::discard); }
@@ -82,7 +84,9 @@ private:
         MaterialPtr materialDiscard;
     };
 
-    bool IsShowing(AnimationKind kind) const { return current && current->animationKind == kind; }
+    bool IsShowing(AnimationKind kind) const {
+        return currentlyAnimatedCapsule && currentlyAnimatedCapsule->animationKind == kind;
+    }
     void _AnimationPlay();
     void PlayEntranceSound() const;
     void UpdateSpeed();
@@ -101,7 +105,7 @@ private:
     Ref<Camera> myCamera;
     Ref<Animator> myAnimator;
     std::deque<AnimationCapsule> inLineAnimations;
-    std::optional<AnimationCapsule> current;
+    std::optional<AnimationCapsule> currentlyAnimatedCapsule;
     std::map<PowerupIdentifier, MeshCopyCapsule> powerupCopies_MeshRenderer;
     MeshCopyCapsule* meshCopyCapsule = nullptr;
     Color backImageColor = Color::clear;

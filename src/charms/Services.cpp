@@ -112,6 +112,10 @@ GameObject* PowerupScript::MeshCopy(Transform* parent, float size) const {
     return copy;
 }
 
+const Mesh* PowerupScript::MeshGet() const {
+    return meshRenderer ? meshRenderer->mesh.get() : nullptr;
+}
+
 Vec3 PowerupScript::GetBoundingBoxCenter() const {
     return meshRenderer ? meshRenderer->WorldBounds().Center() : transform->Position();
 }

@@ -300,6 +300,10 @@ bool PowerupEffects::Dice4_TriggerTry() {
     return true;
 }
 
+void PowerupEffects::DiceD4_Reset() {
+    dice4Roll.attempts = 0;
+}
+
 void PowerupEffects::ClassicPlayingCards_AceOfSpades_ProcessActivation(bool considerEquippedState,
                                                                        Id powerupTriggered) {
     if (!Counts(Id::PlayingCard_SpadesAce, considerEquippedState) || powerupTriggered == Id::PlayingCard_SpadesAce ||

@@ -43,6 +43,13 @@ void TerminalScript::NavigationReset() {
     pageIndexOld = nodeIndexOld = -1;
 }
 
+void TerminalScript::Buttons_EnableStateSet(bool enabled) {
+    for (TerminalNodeScript* node : navigationButtons_PowerupNodes)
+        node->SetEnabled(enabled);
+    navigationButton_PageUp->SetEnabled(enabled);
+    navigationButton_PageDown->SetEnabled(enabled);
+}
+
 void TerminalScript::NavigationRoutine() {
     hoveredPowerup = nullptr;
     if (WantsToLeave()) {

@@ -21,6 +21,7 @@ public:
     void HoveredState_Set(bool state);
     /// Highlights it for a moment.
     void HoverColor() { hoveredColorTimer = 0.15f; }
+    bool FlashState_Get() const { return _flash; }
     void FlashState_Set(bool flash) { _flash = flash; }
 
     Ref<Image> ImageRenderer;

@@ -29,6 +29,14 @@ Fit FitOf(Id identifier) {
     return fit != std::end(kFits) ? *fit : Fit{identifier, 0, 1};
 }
 
+Vec3 PowerupPositionOffset(Id identifier) {
+    return kUp * FitOf(identifier).lift;
+}
+
+float PowerupScaleMultiplier(Id identifier) {
+    return FitOf(identifier).scale;
+}
+
 /// Models are seen at three quarters, but flat ones face on and limbs from the side.
 Vec3 PowerupAngleOffset(Id identifier) {
     if (identifier <= Id::Skeleton_Leg2)
@@ -55,9 +63,8 @@ void TerminalNodeScript::PowerupAssigned_Set(PowerupScript* powerup, TerminalPow
 GameObject* TerminalNodeScript::CopyOf(const PowerupScript& powerup) {
     Ref<GameObject>& copy = powerupMeshRendererCopies[powerup.identifier];
     if (!copy) {
-        const Fit fit = FitOf(powerup.identifier);
-        copy = powerup.MeshCopy(MeshHolder, kModelSize * fit.scale);
-        copy->transform->SetLocalPosition(kUp * fit.lift);
+        copy = powerup.MeshCopy(MeshHolder, kModelSize * PowerupScaleMultiplier(powerup.identifier));
+        copy->transform->SetLocalPosition(PowerupPositionOffset(powerup.identifier));
         copy->transform->SetLocalEuler(PowerupAngleOffset(powerup.identifier));
     }
     return copy;

@@ -50,6 +50,8 @@ public:
     TerminalPowerupState PowerupState_Get(const PowerupScript* powerup) const;
     bool IsPowerupBuyable(PowerupIdentifier identifier) const;
     int MaxPowerupsPerPage(int page) const;
+    /// Of the nodes and the two page buttons.
+    void Buttons_EnableStateSet(bool enabled);
 
     static inline Ref<TerminalScript> instance;
 

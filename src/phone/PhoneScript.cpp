@@ -81,7 +81,7 @@ Routine PhoneScript::Ring() {
 
     Sound::Play3D("SoundPhoneRing", transform->Position(), kSoundRange, RingVolume());
     for (float left = kRingSeconds; left > 0;) {
-        left -= Tick::Time();
+        left = std::max(left - Tick::Time(), 0.0f);
         if (!ScreenMenuScript::IsEnabled()) {
             CameraGame::Shake(left);
             Controls::VibrationSet(0, left / 2);

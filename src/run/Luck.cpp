@@ -51,7 +51,7 @@ float GameplayData::LuckGet(bool includeExtraLuck, bool includePowerups) {
 }
 
 float GameplayData::ActivationLuckGet() {
-    return Instance() ? Instance()->activationLuck + PowerupScript::horseShoesLuck : 1;
+    return Instance() ? Instance()->activationLuck + PowerupScript::HorseShoesLuckGet() : 1;
 }
 
 int GameplayData::SixSixSix_GetSpinCount() {

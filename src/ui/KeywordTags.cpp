@@ -57,7 +57,8 @@ constexpr Tag kSymbolModifierTags[] = {
     {"[SMOD_GOLD]", Fixed<TEXT_SYMBOL_MODIFIER_GOLDEN>},
     {"[SMOD_CHAIN]", Fixed<TEXT_SYMBOL_MODIFIER_CHAIN>},
     {"[SMOD_TICKET]", Fixed<TEXT_SYMBOL_MODIFIER_TICKET>},
-    {"[CAPIT_%]", [] { return Digits(static_cast<int>(PowerupScript::Capitalist_GetModChance(false) * 100)); }},
+    // Rounded, because a float sum of hundredths often falls just short of the whole percent.
+    {"[CAPIT_%]", [] { return Digits(std::lround(PowerupScript::Capitalist_GetModChance(false) * 100)); }},
 };
 
 void ExpandSubKind(std::string& text, SanitizationSubKind subKind) {

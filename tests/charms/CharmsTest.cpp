@@ -1,7 +1,8 @@
 #include "charms/CharmTest.h"
 #include "engine/core/StringUtil.h"
 #include "engine/text/Localization.h"
-#include "persistence/Data.h"
+#include "phone/PhoneScript.h"
+#include "phone/PhoneUiScript.h"
 #include "ui/InspectorScript.h"
 
 namespace {
@@ -25,6 +26,15 @@ TEST_F(CharmsTest, EveryRowHasItsSoundAndTextsWithNoTagLeftOver) {
             EXPECT_FALSE(Contains(texts, "[") || Contains(texts, "No string found")) << texts;
             EXPECT_TRUE(charm->triggerSpecificSound) << charm->gameObject->name;
         }
+    }
+}
+
+TEST_F(CharmsTest, TheCapitalistsDescriptionKeepsUpWithEveryPurchase) {
+    Equip(Boardgame_M_Capitalist);
+    for (int percent = 3; percent <= 20; ++percent) {
+        EXPECT_THAT(Get(Boardgame_M_Capitalist)->DescriptionGet(false, false, false, 5),
+                    testing::HasSubstr(fmt::format(">{}%", percent)));
+        PowerupScript::Capitalist_GrowValue();
     }
 }
 
@@ -89,7 +99,7 @@ TEST_F(CharmsTest, ADamagedRegistrationIsReportedOnceAndSparesTheOthers) {
     EXPECT_EQ(PowerupScript::PissJar_CurrentlyActiveN(true), 1);
 }
 
-TEST_F(CharmsTest, ASavedRunContinuesWithItsCharmsEachSubscribedOnce) {
+TEST_F(CharmsTest, ASavedRunContinuesWithItsCharmsItsStoreAndItsCall) {
     const auto identifiers = [](const auto& charms) {
         std::vector<Charm> list;
         for (const PowerupScript* charm : charms)
@@ -106,8 +116,18 @@ TEST_F(CharmsTest, ASavedRunContinuesWithItsCharmsEachSubscribedOnce) {
     const auto stock = identifiers(Store::storePowerups);
     const BigInt coins = Record::CoinsGet();
     const BigInt price = Store::GetStoreCapsuleById(3)->GetCapsuleCost();
-    const RoutineHandle saving = StartTask(Data::SaveGame(Data::GameSavingReason::debug));
-    ASSERT_TRUE(game.StepUntil([&saving] { return !saving.IsRunning(); }));
+    const auto hearTheOffersAndHangUp = [this] {
+        player.Use(GuideType::pickupPhone);
+        game.StepSeconds(2);
+        EXPECT_TRUE(PhoneUiScript::instance->uiHolder->IsActiveInHierarchy());
+        game.Press(Key::Esc);
+        ReadOnUntil([] { return !PhoneScript::IsOn() && IsAtLeisure(); });
+        return Record::Instance()->_phone_AbilitiesToPick;
+    };
+    PhoneScript::ResetForDeadline();
+    Record::Instance()->_phone_bookSpecialCall = true;
+    // Hanging up saves the run.
+    const auto offers = hearTheOffersAndHangUp();
     Equip(PoopBeetle);
 
     game.ReloadSavedGame();
@@ -124,4 +144,8 @@ TEST_F(CharmsTest, ASavedRunContinuesWithItsCharmsEachSubscribedOnce) {
     EXPECT_EQ(Slot::instance->OnScoreEvaluationEnd.Count(), 1);
     EXPECT_EQ(GameplayMaster::instance->onDeadlineBonus_Late.Count(), 1);
     EXPECT_TRUE(PowerupScript::onThrowAwayStatic.IsEmpty());
+
+    EXPECT_EQ(hearTheOffersAndHangUp(), offers);
+    EXPECT_EQ(Record::Instance()->_phone_lastAbilityCategory, AbilityCategory::evil);
+    EXPECT_EQ(Record::Instance()->_phone_SpecialCalls_Counter, 1);
 }

@@ -158,6 +158,24 @@ TEST_F(Phone, AbilitiesReachTheCharmsAndTheStore) {
     AbilityScript::Pick(Id::rndCharmMod_Durizo);
     EXPECT_THAT((std::vector{G::Powerup_Modifier_Get(worn[0]), G::Powerup_Modifier_Get(worn[1])}),
                 testing::UnorderedElementsAre(PowerupModifier::symbolMultiplier, PowerupModifier::durizoTicket));
+
+    G::Powerup_ButtonUsesCounter_Increment(PowerupIdentifier::RedCrystal, true);
+    AbilityScript::Pick(Id::rechargeRedButtonPowerups);
+    EXPECT_EQ(G::Powerup_ButtonUsesCounter_Get(PowerupIdentifier::RedCrystal), 0);
+}
+
+TEST_F(Phone, TheMegaphoneDoublesAPickAndThenTheLineIsDead) {
+    ASSERT_TRUE(PowerupScript::Equip(PowerupIdentifier::Megaphone, false, false));
+    PhoneScript::ResetForDeadline();
+    Answer();
+    const Id offer = TheRun()._phone_AbilitiesToPick[0];
+    TakeOffer(0);
+    EXPECT_THAT(TheRun().phoneAbilitiesPickHistory, ElementsAre(offer, offer));
+
+    Answer();
+    EXPECT_FALSE(PhoneUiScript::instance->uiHolder->IsActiveSelf());
+    AfterTheCall();
+    EXPECT_EQ(TheRun()._phone_PickupWithAbilities_OverallCounter, 1);
 }
 
 TEST_F(Phone, OffersStayUntilRerolledAndThePickShowsOnTheToyPhone) {
