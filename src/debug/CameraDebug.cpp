@@ -137,8 +137,10 @@ Vec3 CameraDebug::FlightDirection() const {
 void CameraDebug::UpdateTrack() {
     const Track& track = TrackOf(mode);
     if (const size_t fewest = std::min(track.positionsAndTime.size(), track.rotationsAndTime.size()); fewest < 2) {
-        Log::Error("CameraDebug.UpdateTrack() - {} for mode: {}",
-                   fewest == 0 ? "no positions or no rotations" : "just 1 position or rotation", mode);
+        if (fewest == 0)
+            Log::Error("CameraDebug.UpdateTrack() - no positions or no rotations for mode: {}", mode);
+        else
+            Log::Error("CameraDebug.UpdateTrack() - just 1 position or rotation for mode: {}", mode);
         return SetMode(Mode::free);
     }
 

@@ -53,12 +53,13 @@ void BuildPauseMenu(GameObject* canvas) {
     MainMenuScript& menu = *controller->gameObject->Add<MainMenuScript>();
     menu.menuController = controller;
     menu.backgroundImage = Solid(canvas, "PauseMenu", Fill(-4), Color::clear);
-    menu.shifterTransform = Panel(menu.backgroundImage->gameObject, "Panel", At(0, 0, kWidth, 0))->rectTransform;
+    menu.shifterTransform = Holder(menu.backgroundImage->gameObject, "Panel", At(0, 0, kWidth, 0));
     menu.shifterHiddenPos = {0, -540};
 
     GameObject* panel = menu.shifterTransform->gameObject;
+    menu.frame = Panel(panel, "Frame", Fill())->gameObject;
     menu.titleText = Title(panel, "Title", At(0, -18, kWidth - 40, 42).From(kTop), 30);
-    Solid(panel, "Rule", At(0, -70, kWidth - 64, 2).From(kTop), kOrange.WithAlpha(0.45f));
+    Solid(menu.frame, "Rule", At(0, -70, kWidth - 64, 2).From(kTop), kOrange.WithAlpha(0.45f));
     for (int row = 0; row < MainMenuScript::kMostRows; ++row)
         BuildRow(menu, row);
     BuildDrawer();

@@ -12,6 +12,7 @@
 #include "framework/Translation.h"
 #include "framework/Util.h"
 #include "input/Controls.h"
+#include "phone/ToyPhoneUIScript.h"
 #include "room/CameraController.h"
 #include "room/CoinVisualizerScript.h"
 #include "run/GameplayData.h"
@@ -260,7 +261,8 @@ void SlotMachineScript::UpdateMenuNavigation() {
 
 void SlotMachineScript::UpdateIdle() {
     mainMenuInputDelay -= Tick::Time();
-    if (MainMenuScript::IsEnabled())
+    // The Esc that hangs up the toy phone must not open the pause menu too.
+    if (MainMenuScript::IsEnabled() || ToyPhoneUIScript::IsEnabled())
         mainMenuInputDelay = MAIN_MENU_INPUT_DELAY;
     else if (mainMenuInputDelay <= 0 && Touch::ButtonDown("SettingsBtn") &&
              !CameraController::SlotMachineLookingAtSides())

@@ -4,7 +4,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Outline.h"
 #include "framework/CameraGame.h"
-#include "framework/CameraUiGlobal.h"
 #include "framework/Colors.h"
 #include "framework/Sound.h"
 #include "framework/Tick.h"
@@ -131,8 +130,8 @@ void DiegeticMenuElement::Select(DiegeticMenuController*) {
 
 void DiegeticMenuElement::SetPromptGuide() {
     PromptGuideScript::SetGuideType(promptGuideType);
-    if (CameraUiGlobal::instance && CameraUiGlobal::instance->mobileTouchPanel)
-        CameraUiGlobal::instance->mobileTouchPanel->ad->SetActive(showAD);
+    if (MobileTouchPanel* panel = TouchPanel())
+        panel->ad->SetActive(showAD);
 }
 
 void DiegeticMenuElement::SetPromptGuide_Powerup() {

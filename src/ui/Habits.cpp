@@ -1,9 +1,12 @@
 #include "ui/Habits.h"
 
 #include "engine/touch/Touch.h"
+#include "framework/CameraUiGlobal.h"
+#include "framework/Master.h"
 #include "framework/Tick.h"
 #include "input/Controls.h"
 #include "input/VirtualCursors.h"
+#include "mobile/MobileTouchPanel.h"
 
 namespace Habits {
 
@@ -27,6 +30,14 @@ bool CursorIsVisible() {
 bool IsUnderCursor(const RectTransform& rect) {
     // The cursor is put on the pointer in every frame.
     return rect.gameObject->IsActiveInHierarchy() && rect.ContainsScreenPoint(Touch::PointerPosition());
+}
+
+MobileTouchPanel* TouchPanel() {
+    return CameraUiGlobal::instance ? CameraUiGlobal::instance->mobileTouchPanel.Get() : nullptr;
+}
+
+bool IsReleased() {
+    return Master::instance->GAME_PUBLIC_STATE == Master::GamePublicState::released;
 }
 
 Vec2 BoxSizeFor(const Text& text) {

@@ -5,6 +5,8 @@
 #include "framework/Prelude.h"
 #include "input/InputAction.h"
 
+class MobileTouchPanel;
+
 /// What all of the interface's boxes and menus do alike.
 namespace Habits {
 
@@ -30,6 +32,10 @@ bool Pressed(InputAction action);
 Vec2 MenuAxes();
 bool CursorIsVisible();
 bool IsUnderCursor(const RectTransform& rect);
+/// Null in a scene without one.
+MobileTouchPanel* TouchPanel();
+/// Whether the full game can be bought yet, rather than only wished for.
+bool IsReleased();
 
 /// The size of a box that holds the text with the usual margin.
 Vec2 BoxSizeFor(const Text& text);

@@ -1,7 +1,6 @@
 #include "ui/LoadingScreenCallToAction.h"
 
 #include "framework/Level.h"
-#include "framework/Master.h"
 #include "framework/Sound.h"
 #include "framework/Tick.h"
 #include "framework/Translation.h"
@@ -11,14 +10,6 @@
 #include "ui/LoadingScreenNotifications.h"
 
 using namespace Habits;
-
-namespace {
-
-bool IsReleased() {
-    return Master::instance->GAME_PUBLIC_STATE == Master::GamePublicState::released;
-}
-
-} // namespace
 
 void LoadingScreenCallToAction::Awake() {
     instance = this;

@@ -58,8 +58,7 @@ std::string StorePageCaption() {
         Log::Error(error);
         ConsolePrompt::LogError(error);
     }
-    return Translation::Get(state == Master::GamePublicState::released ? "MENU_OPTION_BUY_FROM_DEMO"
-                                                                       : "MENU_OPTION_WISHLIST");
+    return Translation::Get(Habits::IsReleased() ? "MENU_OPTION_BUY_FROM_DEMO" : "MENU_OPTION_WISHLIST");
 }
 
 std::string KeyboardLayoutCaption() {
@@ -219,9 +218,11 @@ void MainMenuScript::Select_Desktop(MenuIndex page, int selectionIndex) {
 void MainMenuScript::OptionsUpdateText_Desktop() {
     const PageLayout* layout = LayoutOf(menuIndex);
     if (!layout) {
-        for (const char* failure :
-             {"Cannot define menu options range", "Cannot translate TITLE", "Cannot translate OPTION"})
-            Log::Error("MainMenuScript.OptionsUpdateText(): {}. Menu index not handled: {}", failure, menuIndex);
+        Log::Error("MainMenuScript.OptionsUpdateText(): Cannot define menu options range. Menu index not handled: {}",
+                   menuIndex);
+        Log::Error("MainMenuScript.OptionsUpdateText(): Cannot translate TITLE. Menu index not handled: {}", menuIndex);
+        Log::Error("MainMenuScript.OptionsUpdateText(): Cannot translate OPTION. Menu index not handled: {}",
+                   menuIndex);
         return LayOutRows({});
     }
     titleText->text = Translation::Get(layout->titleKey);

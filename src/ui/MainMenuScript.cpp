@@ -89,7 +89,9 @@ bool MainMenuScript::CanMenuPerform(bool includeDelay) const {
 
 void MainMenuScript::Update() {
     Slide();
-    ShowTexts(_isEnabled && !DialogueScript::IsEnabled() && !dataResetQuestion.IsRunning());
+    const bool asking = DialogueScript::IsEnabled() || dataResetQuestion.IsRunning();
+    ShowTexts(_isEnabled && !asking);
+    frame->SetActive(!asking);
     if (!CanMenuPerform(false) || (inputDelay -= Tick::Time()) > 0)
         return;
     HighlightHoveredRow();
@@ -97,9 +99,7 @@ void MainMenuScript::Update() {
 }
 
 void MainMenuScript::Slide() {
-    // The panel steps aside for a question, as its texts do.
-    const bool inView = _isEnabled && !DialogueScript::IsEnabled();
-    EaseToward(*shifterTransform, inView ? shifterVisiblePos : shifterHiddenPos, LERP_SPD);
+    EaseToward(*shifterTransform, _isEnabled ? shifterVisiblePos : shifterHiddenPos, LERP_SPD);
     float& alpha = backgroundImage->color.a;
     alpha = Lerp(alpha, _isEnabled ? kBackgroundAlpha : 0, LERP_SPD * Tick::Time());
     // An easing never quite arrives, and a veil too faint to see would still be drawn.

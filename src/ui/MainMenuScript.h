@@ -46,6 +46,8 @@ public:
     Ref<Text> titleText;
     /// The panel. It is as high as its head and the rows in use.
     Ref<RectTransform> shifterTransform;
+    /// The panel's box, which would otherwise stand empty behind a question.
+    Ref<GameObject> frame;
     Vec2 shifterHiddenPos{0}, shifterVisiblePos{0};
     Ref<Image> backgroundImage;
 

@@ -1,7 +1,6 @@
 #include "ui/PromptGuideScript.h"
 
 #include "charms/PowerupTriggerAnimController.h"
-#include "framework/CameraUiGlobal.h"
 #include "framework/Colors.h"
 #include "framework/Feedback.h"
 #include "framework/PlatformMaster.h"
@@ -148,7 +147,7 @@ void PromptGuideScript::OnInputChange_ForceUpdate() {
 
 void PromptGuideScript::Show(bool shown) {
     holderRect->gameObject->SetActive(shown);
-    MobileTouchPanel* panel = CameraUiGlobal::instance ? CameraUiGlobal::instance->mobileTouchPanel.Get() : nullptr;
+    MobileTouchPanel* panel = Habits::TouchPanel();
     if (!panel)
         return;
     panel->clickBtn->visible = panel->clickBtn->activated = shown;

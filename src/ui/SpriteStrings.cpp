@@ -98,7 +98,7 @@ std::string SymbolList(bool withValues) {
     return list;
 }
 
-std::string PatternList(bool withValues, int fewestCells = 0, int mostCells = std::numeric_limits<int>::max()) {
+std::string PatternList(bool withValues, int minElementsPerPattern, int maxElementsPerPattern) {
     const auto complaint = withValues ? "PatterReplaceWith_PatternsAndValue() - Unknown pattern kind: "
                                       : "PatterReplaceWith_Patterns() - Unknown pattern kind: ";
     std::string list;
@@ -107,7 +107,7 @@ std::string PatternList(bool withValues, int fewestCells = 0, int mostCells = st
         if (!row)
             continue;
         const int cells = PatternScript::GetElementsCount(kind);
-        if (cells < fewestCells || cells > mostCells)
+        if (cells < minElementsPerPattern || cells > maxElementsPerPattern)
             continue;
         list += row->sprite;
         if (withValues)
@@ -116,15 +116,53 @@ std::string PatternList(bool withValues, int fewestCells = 0, int mostCells = st
     return list;
 }
 
+constexpr int kAnySize = std::numeric_limits<int>::max();
+
+std::string PatternReplaceWith_Symbols() {
+    return SymbolList(false);
+}
+
+std::string PatternReplaceWith_SymbolsAndBValue() {
+    return SymbolList(true);
+}
+
+template <int Most>
+std::string PatternReplaceWith_Patterns_BelowNElements() {
+    return PatternList(false, 0, Most);
+}
+
+template <int Most>
+std::string PatternReplaceWith_PatternsAndBValue_BelowNElements() {
+    return PatternList(true, 0, Most);
+}
+
+template <int Fewest>
+std::string PAtternReplaceWith_Patterns_AboveNElements() {
+    return PatternList(false, Fewest, kAnySize);
+}
+
+template <int Fewest>
+std::string PatternReplaceWith_PatternsAndBValue_AboveNElements() {
+    return PatternList(true, Fewest, kAnySize);
+}
+
+std::string PatternReplaceWith_Patterns() {
+    return PatternList(false, 0, kAnySize);
+}
+
+std::string PatternReplaceWith_PatternsAndBValue() {
+    return PatternList(true, 0, kAnySize);
+}
+
 constexpr Tag kListTags[] = {
-    {"[ALL_SYMBOLS]", [] { return SymbolList(false); }},
-    {"[ALL_SYMBOLS_W_VALUE]", [] { return SymbolList(true); }},
-    {"[ALL_PATTERNS]", [] { return PatternList(false); }},
-    {"[ALL_PATTERNS_W_VALUE]", [] { return PatternList(true); }},
-    {"[ALL_PATTERNS_3LESS]", [] { return PatternList(false, 0, 3); }},
-    {"[ALL_PATTERNS_3LESS_W_VALUE]", [] { return PatternList(true, 0, 3); }},
-    {"[ALL_PATTERNS_4MORE]", [] { return PatternList(false, 4); }},
-    {"[ALL_PATTERNS_4MORE_W_VALUE]", [] { return PatternList(true, 4); }},
+    {"[ALL_SYMBOLS]", PatternReplaceWith_Symbols},
+    {"[ALL_SYMBOLS_W_VALUE]", PatternReplaceWith_SymbolsAndBValue},
+    {"[ALL_PATTERNS]", PatternReplaceWith_Patterns},
+    {"[ALL_PATTERNS_W_VALUE]", PatternReplaceWith_PatternsAndBValue},
+    {"[ALL_PATTERNS_3LESS]", PatternReplaceWith_Patterns_BelowNElements<3>},
+    {"[ALL_PATTERNS_3LESS_W_VALUE]", PatternReplaceWith_PatternsAndBValue_BelowNElements<3>},
+    {"[ALL_PATTERNS_4MORE]", PAtternReplaceWith_Patterns_AboveNElements<4>},
+    {"[ALL_PATTERNS_4MORE_W_VALUE]", PatternReplaceWith_PatternsAndBValue_AboveNElements<4>},
 };
 
 constexpr std::string_view kUnknownPatternTag = "SanitizePatternTag() - Unknown pattern kind: ";

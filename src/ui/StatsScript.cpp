@@ -51,7 +51,7 @@ void StatsScript::Awake() {
 }
 
 void StatsScript::Start() {
-    Controls::onLastInputKindChangedAny.Add(this, [this](InputActionMap*) { UpdateTextString(); });
+    Controls::onLastInputKindChangedAny.Add(this, &StatsScript::OnPromptChange);
 }
 
 void StatsScript::Open(ShowKind showKind) {

@@ -3,6 +3,10 @@
 #include "framework/Prelude.h"
 #include "ui/Forward.h"
 
+namespace Brivo {
+class InputActionMap;
+}
+
 /// The figures of a run that has just ended.
 class StatsScript : public Component {
 public:
@@ -26,6 +30,7 @@ protected:
     void Start() override;
 
 private:
+    void OnPromptChange(Brivo::InputActionMap*) { UpdateTextString(); }
     Routine Show();
     Routine FadeIn();
 

@@ -1,6 +1,5 @@
 #include "charms/PowerupScript.h"
 #include "engine/touch/Touch.h"
-#include "framework/CameraUiGlobal.h"
 #include "framework/Level.h"
 #include "framework/Master.h"
 #include "framework/Sound.h"
@@ -38,9 +37,8 @@ void GeneralUiScript::FadeIntro() {
 }
 
 void GeneralUiScript::TranslateText() {
-    const bool released = Master::instance->GAME_PUBLIC_STATE == Master::GamePublicState::released;
-    developerLetterText->text = Translation::Get(released ? "INTRO_DEVELOPER_LETTER_POST_RELEASE"
-                                                          : "INTRO_DEVELOPER_LETTER_DURING_DEVELOPMENT");
+    developerLetterText->text = Translation::Get(Habits::IsReleased() ? "INTRO_DEVELOPER_LETTER_POST_RELEASE"
+                                                                      : "INTRO_DEVELOPER_LETTER_DURING_DEVELOPMENT");
     developerLetterPrompt->text = Translation::Get("MENU_OPTION_CONTINUE") + " " +
                                   Controls::MapGetLastPrompt_TextSprite(0, InputAction::menuSelect, false, 0);
     textTitleStart->text = Strings::UiText("MENU_OPTION_START_PROMPT");
@@ -48,7 +46,7 @@ void GeneralUiScript::TranslateText() {
 
 void GeneralUiScript::ShowTitleScreen(bool shown) {
     titleScreenRectTransform->gameObject->SetActive(shown);
-    if (MobileTouchPanel* panel = CameraUiGlobal::instance ? CameraUiGlobal::instance->mobileTouchPanel.Get() : nullptr)
+    if (MobileTouchPanel* panel = Habits::TouchPanel())
         shown ? panel->OpenTitlePanelCanvas() : panel->CloseTitlePanelCanvas();
 }
 

@@ -4,6 +4,8 @@
 #include "mobile/MobileTouchPanel.h"
 #include "persistence/Data.h"
 #include "persistence/GameData.h"
+#include "phone/ToyPhoneUIScript.h"
+#include "run/GameplayData.h"
 #include "ui/InterfaceTest.h"
 #include "ui/LoadingScreenCallToAction.h"
 #include "ui/LoadingScreenNotifications.h"
@@ -48,6 +50,37 @@ TEST_F(PauseMenu, ClosesOnEscapeFromAnyPageAndOnAClickBesideIt) {
     EXPECT_TRUE(MainMenuScript::IsEnabled());
     game.ClickAt({200, 270});
     EXPECT_FALSE(MainMenuScript::IsEnabled());
+}
+
+TEST_F(PauseMenu, OpensAtTheMachineAndHoldsTheAutoSpin) {
+    player.PlaceBet();
+    player.Use(GuideType::slot_AutoSpin);
+    const int spins = GameplayData::SpinsLeftGet();
+    player.Keep("the pause menu", MainMenuScript::IsEnabled, [this] { game.Press(Key::Esc); });
+    const int spinsAtPause = GameplayData::SpinsLeftGet();
+    ASSERT_GE(spinsAtPause, spins - 1);
+    game.StepSeconds(3);
+    Choose("MENU_OPTION_RESET_TUTORIAL");
+    EXPECT_TRUE(Data::game()->tutorialQuestionEnabled);
+    player.ReadDialogue();
+    game.StepSeconds(1);
+    EXPECT_EQ(GameplayData::SpinsLeftGet(), spinsAtPause);
+
+    Choose("MENU_OPTION_RESUME");
+    EXPECT_TRUE(game.StepUntil([&] { return GameplayData::SpinsLeftGet() < spinsAtPause; }, 2));
+}
+
+TEST_F(PauseMenu, StaysShutWhenEscapeHangsUpTheToyPhoneAtTheMachine) {
+    player.PlaceBet();
+    game.StepSeconds(1);
+    ToyPhoneUIScript::instance->PickUp();
+    game.StepSeconds(2);
+    ASSERT_TRUE(ToyPhoneUIScript::IsEnabled());
+    game.Press(Key::Esc);
+    game.StepSeconds(2);
+    EXPECT_FALSE(ToyPhoneUIScript::IsEnabled());
+    EXPECT_FALSE(MainMenuScript::IsEnabled());
+    Pause();
 }
 
 TEST_F(PauseMenu, SettingsWrapAroundAndAreSavedOnClosing) {
