@@ -52,9 +52,9 @@ def reel_shade():
 
 
 def score_square():
-    """Violet, because no symbol is."""
+    """Violet, because no symbol is, and dark enough for every colour of the outline."""
     tile = box(3, 3, 90, 90, 12)
-    face = fill(tile, "#3a1c8c") + clip(tile, glow(48, 48, 70, "#8a5cf0") + fill(rays(48, 48, 80, 12), WHITE, 0.16))
+    face = fill(tile, "#170b38") + clip(tile, glow(48, 48, 70, "#45259a"))
     return Sprite(face + line(tile, GOLD, 6) + line(tile, WHITE, 2), 96, 96)
 
 

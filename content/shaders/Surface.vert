@@ -9,6 +9,7 @@ uniform mat3 normalMatrix;
 uniform vec2 fogRamp;
 uniform vec4 _Color;
 uniform vec4 _MainTex_ST;
+uniform float _Swell;
 
 out vec4 tint;
 out float fog;
@@ -21,7 +22,7 @@ out vec3 localPosition;
 invariant gl_Position;
 
 void main() {
-    gl_Position = modelViewProjection * vec4(position, 1.0);
+    gl_Position = modelViewProjection * vec4(position * (1.0 + _Swell), 1.0);
     fog = gl_Position.w * fogRamp.x + fogRamp.y;
 #if defined(FLAT)
     tint = _Color;

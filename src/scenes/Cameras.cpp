@@ -24,6 +24,9 @@ void BuildColors(GameObject* master) {
     auto* colors = GameObject::Create("Colors", master)->Add<Colors>();
     colors->colors = {{"olive", Color::Hex(0x8CD23C)}};
     colors->rainbowMaterial_Pausable = Material::Create("Flat", Color::red);
+    // Larger than its mesh and pale, it shows as a halo round the symbol in front of it, whatever that one's colour.
+    colors->rainbowMaterial_Pausable->SetFloat("_Swell", 0.1f);
+    colors->rainbowMaterial_Pausable->SetColor("_Emission", {0.55f, 0.55f, 0.55f});
     colors->rainbowMaterial_Unpausable = Material::Create("Flat", Color::red);
     colors->goldenSymbolMaterial_Unpausable = Material::Create("Gilded", Colors::C_ORANGE);
 }
@@ -41,7 +44,7 @@ void BuildRenderingMaster(GameObject* master) {
 }
 
 void SetAtmosphere() {
-    RenderSettings::ambientLight = {0.42f, 0.46f, 0.47f};
+    RenderSettings::ambientLight = {0.31f, 0.36f, 0.39f};
     RenderSettings::fog = true;
     RenderSettings::fogColor = Color::Hex(0x040807);
     RenderSettings::fogStartDistance = 6;

@@ -113,7 +113,7 @@ void BuildCharmOverlay(Stage& stage) {
     pop->transform->SetLocalScale(Vec3(0));
     overlay.myPowerupMeshHolder = GameObject::Create("MeshHolder", pop)->transform;
     overlay.meshPoolHolder = GameObject::Create("MeshPool", root)->transform;
-    overlay.triggerText = Caption(pop, -0.38f, 0.075f);
+    overlay.triggerText = Caption(pop, 0.44f, 0.085f);
     AddUnlockLabel(overlay, pop);
     AddDiscard(overlay, pop);
     AddAnimator(&overlay);

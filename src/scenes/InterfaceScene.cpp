@@ -1,3 +1,4 @@
+#include "framework/CameraUi.h"
 #include "framework/CameraUiGlobal.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScreens.h"
@@ -18,9 +19,11 @@ using namespace Widgets;
 namespace {
 
 constexpr int kScreenMenuSlots = 6;
+/// Under the charm that pops up, and over the room.
+constexpr int kMemoSortingOrder = -20;
 
 /// Dense letters, which can still be read while dimmed: a finger cannot hover over an option to light it up.
-constexpr FontMaterial kOptionInk{.face = {1, 1, 1, 2.2f}};
+constexpr FontMaterial kOptionInk{.face = {1, 1, 1, 2.6f}};
 
 /// The scripts live apart from the canvas, so that the game goes on while the console has hidden it.
 struct Layers {
@@ -29,8 +32,13 @@ struct Layers {
 };
 
 /// A label that takes whatever room its text needs, aligned on one point.
-Text* FreeLabel(GameObject* parent, Vec2 side, float fontSize, TextAlignment alignment = TextAlignment::Center) {
+Text* FreeLabel(GameObject* parent, Vec2 side, float fontSize, TextAlignment alignment) {
     return Label(parent, "Text", At(0, 0, 0, 0).From(side), fontSize, kWhite, alignment);
+}
+
+/// The text of a panel that is sized to it. It wraps rather than reach the corners of the screen.
+Text* NoticeLabel(GameObject* parent, float fontSize) {
+    return Label(parent, "Text", At(0, 0, 560, 0), fontSize);
 }
 
 Text* OptionLabel(GameObject* parent, std::string name, const Box& box, float fontSize) {
@@ -56,7 +64,7 @@ void BuildCounters(GeneralUiScript& ui, GameObject* canvas) {
 void BuildTitleScreen(GeneralUiScript& ui, GameObject* canvas) {
     ui.titleScreenRectTransform = Holder(canvas, "TitleScreen");
     GameObject* title = ui.titleScreenRectTransform->gameObject;
-    Solid(title, "Veil", Fill(-10), Color::black.WithAlpha(0.35f));
+    Solid(title, "Veil", Fill(-10), Color::black.WithAlpha(0.1f));
     Picture(title, "Halo", At(0, 70, 900, 420), "Glow", Color::black.WithAlpha(0.85f))->preserveAspect = false;
     Picture(title, "Logo", At(0, 70, 640, 160), "Logo");
     ui.textTitleStart = Title(title, "StartPrompt", At(0, -110, 700, 44), kTitleSize, kWhite);
@@ -89,9 +97,9 @@ void BuildSidePrompts(const Layers& layers) {
 
 void BuildMemo(const Layers& layers) {
     auto* memo = layers.scripts->Add<MemoScript>();
-    memo->backImage = Panel(layers.canvas, "Memo", At(0, -72, 0, 0).From(kTop));
+    memo->backImage = Panel(layers.canvas, "Memo", At(0, -10, 0, 0).From(kTop));
     memo->holder = memo->backImage->gameObject;
-    memo->memoText = FreeLabel(memo->holder, kCenter, 22);
+    memo->memoText = NoticeLabel(memo->holder, 22);
 }
 
 void BuildInspector(const Layers& layers) {
@@ -109,7 +117,7 @@ void BuildPromptLine(const Layers& layers) {
     auto* prompt = layers.scripts->Add<PromptGuideScript>();
     prompt->holderRect = Holder(layers.canvas, "Prompt", At(0, 8, 0, 0).From(kBottom));
     prompt->textBackImage = Panel(prompt->holderRect->gameObject, "Back", Fill());
-    prompt->text = FreeLabel(prompt->holderRect->gameObject, kCenter, kBodySize);
+    prompt->text = NoticeLabel(prompt->holderRect->gameObject, kBodySize);
 }
 
 void BuildScreenMenu(const Layers& layers) {
@@ -124,10 +132,10 @@ void BuildScreenMenu(const Layers& layers) {
     menu->backShadowImage = Picture(body, "Shadow", Fill(-150, -90), "Glow", Color::black);
     menu->backShadowImage->preserveAspect = false;
     menu->backImage = Panel(body, "Back", Fill());
-    menu->titleText = Title(body, "Title", row(10, 32), 22);
+    menu->titleText = Title(body, "Title", row(10, 32), 24);
     for (int i = 0; i < kScreenMenuSlots; ++i)
-        menu->optionsTextArray.emplace_back(OptionLabel(
-            body, fmt::format("Option{}", i), row(48 + rowHeight * static_cast<float>(i), rowHeight), kBodySize));
+        menu->optionsTextArray.emplace_back(
+            OptionLabel(body, fmt::format("Option{}", i), row(48 + rowHeight * static_cast<float>(i), rowHeight), 22));
 }
 
 Text* BuildAnswer(GameObject* parent, std::string name, float x) {
@@ -149,12 +157,28 @@ void BuildDialogueBox(const Layers& layers) {
     dialogue->answersHolder->SetActive(false);
 }
 
+/// A double rule with a skull in each corner, like a certificate's.
+void BuildBorder(GameObject* page) {
+    constexpr Color brass = Color::Hex(0xA8763A);
+    for (const auto& [margin, width] : {std::pair{18.0f, 3.0f}, {25.0f, 1.0f}}) {
+        GameObject* rule = Holder(page, "Rule", Fill(margin))->gameObject;
+        for (const float end : {0.0f, 1.0f}) {
+            Solid(rule, "Across", {{0, 0}, {0, width}, {0, end}, {1, end}, {0.5f, end}}, brass);
+            Solid(rule, "Down", {{0, 0}, {width, 0}, {end, 0}, {end, 1}, {end, 0.5f}}, brass);
+        }
+    }
+    GameObject* inside = Holder(page, "Corners", Fill(36))->gameObject;
+    for (const Vec2& corner : {kTopLeft, kTopRight, kBottomLeft, kBottomRight})
+        Picture(inside, "Skull", At(0, 0, 40, 40).From(corner), "SkullSymbolWhite64", brass);
+}
+
 void BuildStatistics(const Layers& layers) {
     auto* stats = layers.scripts->Add<StatsScript>();
     stats->backdrop = Solid(layers.canvas, "Statistics", Fill(-4), Color::black);
     stats->statsHolder = stats->backdrop->gameObject;
+    BuildBorder(stats->statsHolder);
     // Hung from the top, so that nothing moves when the prompt appears.
-    stats->statsText = Label(stats->statsHolder, "Text", At(0, -20, 880, 480), 24, kWhite, TextAlignment::Top);
+    stats->statsText = Label(stats->statsHolder, "Text", At(0, -20, 800, 480), 24, kWhite, TextAlignment::Top);
     stats->statsText->lineSpacing = 1.25f;
 }
 
@@ -166,7 +190,7 @@ void BuildInterface(Stage& stage) {
     auto* ui = layers.scripts->Add<GeneralUiScript>();
     BuildCounters(*ui, layers.canvas);
     BuildSidePrompts(layers);
-    BuildMemo(layers);
+    BuildMemo({layers.scripts, CameraCanvas(stage.cameras.ui->myCamera, "MemoCanvas", kMemoSortingOrder)->gameObject});
     BuildInspector(layers);
     BuildPromptLine(layers);
     BuildPauseMenu(layers.canvas);

@@ -150,6 +150,7 @@ void BuildToyPhoneScreen(const SceneCameras& cameras) {
     screen->holder = Holder(canvas, "Toy")->gameObject;
     GameObject* page = screen->visualsAndButtonnsHolder = Holder(screen->holder, "Page")->gameObject;
 
+    Solid(page, "Shade", At(kColumnX, 0, kColumnWidth + 24, 560), Color::black.WithAlpha(0.75f));
     screen->imagesToShake.push_back(
         Panel(page, "ExplanationBox", At(kColumnX, kHeadingY, kColumnWidth, kHeadingHeight))->rectTransform);
     screen->explanation =

@@ -78,10 +78,10 @@ void BuildOpenMagazine(Camera* camera) {
 void BuildPosters() {
     GameObject* board = Fixture("Posters");
     BuildPoster(board->Find("SymbolsText"), PosterScript::PosterKind::symbols, 1);
-    BuildPoster(board->Find("PatternsText"), PosterScript::PosterKind::patterns, 1.2f);
+    BuildPoster(board->Find("PatternsText"), PosterScript::PosterKind::patterns, 1.35f);
     auto* rarities = board->Add<RarityPosterScript>();
     rarities->titleText = PosterText(board->Find("RarityTitle"), 0.22f);
-    rarities->bodyText = PosterText(board->Find("RarityBody"), 0.22f);
+    rarities->bodyText = PosterText(board->Find("RarityBody"), 0.27f);
     rarities->bodyText->lineSpacing = 0.85f;
 }
 

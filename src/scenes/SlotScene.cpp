@@ -70,7 +70,7 @@ DiegeticMenuElement* Control(GameObject* part, GameObject* collider, GuideType p
 }
 
 void BuildControls(SlotMachineScript* machine, const GameObject* model) {
-    Menus::Element(Menus::Room(), model->Find("Cabinet"), model->Find("Collider_SlotMachine"), GuideType::slot_Play,
+    Menus::Element(Menus::Room(), model->Find("Body"), model->Find("Collider_SlotMachine"), GuideType::slot_Play,
                    GameplayMaster::FCall_SlotMachineTurnOnTry);
 
     machine->leverMenuElement = Control(model->Find("Lever"), model->Find("Collider_Lever"), GuideType::slot_Spin,

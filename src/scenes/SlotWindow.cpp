@@ -181,7 +181,13 @@ GameObject* BuildSymbol(SymbolKind kind) {
     GameObject* face = LoadModel(model, root);
     face->transform->SetLocalPosition(kUp * kSymbolLift);
 
+    // The outline circles in the units of the animator's parent. Small ones keep it close to the symbol.
+    constexpr float orbitScale = 0.35f;
+    GameObject* orbit = GameObject::Create("Orbit", face);
+    orbit->transform->SetLocalScale({orbitScale, orbitScale, 1});
     auto* animator = face->Find("Animator")->Add<Animator>();
+    animator->transform->SetParent(orbit->transform, false);
+    animator->transform->SetLocalScale({1 / orbitScale, 1 / orbitScale, 1});
     animator->AddEmptyState("rest");
     animator->AddModelStates(model);
     animator->AddTriggerTransition(Animator::kAnyState, "playAnim", "playAnim");

@@ -41,7 +41,10 @@ bool IsReleased() {
 }
 
 Vec2 BoxSizeFor(const Text& text) {
-    return text.PreferredSize() + Vec2(40, 20);
+    Vec2 size = text.PreferredSize();
+    if (const float wrapsAt = text.rectTransform->SizeDelta().x; wrapsAt > 0)
+        size.x = std::min(size.x, wrapsAt);
+    return size + Vec2(40, 20);
 }
 
 void EaseToward(RectTransform& rect, Vec2 position, float rate) {

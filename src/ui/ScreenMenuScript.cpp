@@ -20,6 +20,8 @@ namespace {
 
 /// The lowest that the panel's lower edge may lie, from the middle of the screen.
 constexpr float kLowestEdge = -262;
+/// An option that is longer shrinks.
+constexpr float kWidestPanel = 900;
 
 void PlayIfSet(const std::string& sound) {
     if (!sound.empty())
@@ -75,7 +77,7 @@ Vec2 ScreenMenuScript::ShowTexts(const std::string& title, const std::vector<std
         slot.color.a = UNSELECTED_ALPHA;
         width = std::max(width, slot.PreferredWidth());
     }
-    return {width + 40, static_cast<float>(options.size()) * kOptionHeight + 60};
+    return {std::min(width + 40, kWidestPanel), static_cast<float>(options.size()) * kOptionHeight + 60};
 }
 
 void ScreenMenuScript::SetPositioning(Positioning positioning, Vec2 imageSize, bool resetCursor) {

@@ -2,6 +2,7 @@
 
 #include "charms/PowerupScript.h"
 #include "charms/PowerupTriggerAnimController.h"
+#include "charms/StoreCapsuleScript.h"
 #include "charms/TerminalButton.h"
 #include "charms/TerminalNodeScript.h"
 #include "charms/TerminalScript.h"
@@ -11,6 +12,7 @@
 #include "framework/CameraUiGlobal.h"
 #include "framework/IntroScript.h"
 #include "framework/Level.h"
+#include "framework/Pool.h"
 #include "persistence/Data.h"
 #include "phone/AbilityScript.h"
 #include "phone/PhoneScript.h"
@@ -25,7 +27,10 @@
 #include "run/GameplayMaster.h"
 #include "scenes/DebugScenes.h"
 #include "scenes/Widgets.h"
+#include "slot/PatternShow.h"
+#include "slot/SlotEffects.h"
 #include "slot/SlotMachineScript.h"
+#include "slot/SlotReels.h"
 #include "ui/DialogueScript.h"
 #include "ui/DiegeticMenuController.h"
 #include "ui/GeneralUiScript.h"
@@ -200,6 +205,61 @@ void Omens(Tour& tour) {
     tour.Picture("999-reels", 1.5f);
 }
 
+void Symbols(Tour& tour) {
+    tour.player.PlaceBet();
+    // Only symbols that a spin has brought can be replaced.
+    GameplayMaster::FCall_SlotSpinTry(false);
+    AwaitReels(tour);
+    tour.game.StepSeconds(kSettle);
+    const SlotMachineScript& machine = *SlotMachineScript::instance;
+    constexpr int kKinds = ToInt(SymbolKind::count);
+    for (int cell = 0; cell < 15; ++cell) {
+        const auto modifier = static_cast<SymbolModifier>(cell < kKinds ? 0 : 1 + cell % 3);
+        machine.reels->Replace({cell % 5, cell / 5}, static_cast<SymbolKind>(cell % kKinds), modifier, false);
+    }
+    tour.Picture("replacement", 0.2f);
+    tour.Picture("kinds-and-modifiers", 2);
+
+    // A picture for each family of bursts, with its four ranks from left to right.
+    const std::array families{PatternShow::kLowEffects, PatternShow::kMediumEffects, PatternShow::kHighEffects};
+    for (const PatternShow::EffectRow& family : families) {
+        for (int rank = 0; rank < std::ssize(family); ++rank)
+            Spawn::FromPool(family[rank], {0.66f * static_cast<float>(rank) - 1, -0.2f, -3}, Pool::instance->transform);
+        tour.Picture("bursts", 0.2f);
+        tour.game.StepSeconds(2);
+    }
+    tour.game.ClickAt(kMiddle);
+    tour.Picture("tap", 0.15f);
+    for (const PatternKind kind : {PatternKind::triangle, PatternKind::triangleInverted, PatternKind::eye}) {
+        tour.game.StepSeconds(1);
+        machine.effects->ShowSpecialPatternImage(kind);
+        tour.Picture(EnumName(kind), 0.04f);
+    }
+}
+
+void Cabinet(Tour& tour) {
+    tour.player.PlaceBet();
+    SlotEffects& effects = *SlotMachineScript::instance->effects;
+    for (const int tenthsOfDebt : {0, 3, 6, 10, 16, 21, 31, 41}) {
+        effects.BurningLevelSet(GameplayData::DebtGet() * tenthsOfDebt / 10);
+        tour.Picture(fmt::format("heat-{}", effects.BurningLevel()), 1);
+    }
+    effects.BurningLevelSteamOff();
+    tour.Picture("steam-off", 0.4f);
+    tour.game.StepSeconds(kSettle);
+
+    effects.EffectPlay_LeverSparks();
+    effects.AllArroundSparksSet(8);
+    tour.Picture("sparks", 0.15f);
+    effects.confettiHolder->SetActive(true);
+    tour.Picture("confetti", 1);
+    tour.game.StepSeconds(kSettle);
+    for (int intensity = 0; intensity < std::ssize(effects.jackpotGlowParticleHolders); ++intensity) {
+        effects.JackpotGlowShow(intensity);
+        tour.Picture("glow", 0.8f);
+    }
+}
+
 void Seat(Tour& tour) {
     FillShelf(15);
     tour.player.PlaceBet();
@@ -256,6 +316,7 @@ void CharmSheet(Tour& tour) {
     constexpr Vec2 kCell{120, 108};
     GameObject* sheet = CameraCanvas(CameraUiGlobal::instance->myCamera, "Sheet", 500)->gameObject;
     Solid(sheet, "Back", Fill(), Color::Hex(0x24302C));
+    CameraGame::firstInstance->myCamera->cullingMask = 0;
     int index = 0;
     for (const PowerupScript* charm : PowerupScript::all) {
         const Vec2 corner = kCell * Vec2(index % kColumns, -(index / kColumns));
@@ -367,6 +428,7 @@ void Drawers(Tour& tour) {
     tour.player.ReadDialogue(true);
     tour.game.StepSeconds(kSettle);
     tour.player.WaitUntilFree();
+    std::ranges::fill(StoreCapsuleScript::storePowerups, nullptr); // The train may be on offer.
     PowerupScript::PutInDrawer(Charm::ToyTrain, false, 0);
     GameplayMaster::FCall_DrawerOpenTry(0);
     tour.Picture("open", kSettle);
@@ -443,6 +505,7 @@ void Death(Tour& tour) {
     AwaitPlace(tour, Place::Falling);
     tour.Picture("trapdoor", 0.3f);
     tour.Picture("fall", 0.7f);
+    tour.Picture("deeper", 0.4f);
     tour.player.WaitFor("the statistics", StatsScript::IsEnabled);
     tour.Picture("statistics", 2 * kSettle);
 }
@@ -503,14 +566,19 @@ void Fingers(Tour& tour) {
 
 std::span<const Tour::Chapter> Tour::Chapters() {
     static constexpr Chapter kChapters[] = {
-        {"opening", Opening},    {"place", Places},        {"room", Walls},
-        {"machine", Machine},    {"omen", Omens},          {"seat", Seat},
-        {"bank", Bank},          {"store", Store},         {"charm", Charms},
-        {"terminal", Terminal},  {"phone", Phones},        {"special-call", SpecialCalls},
-        {"toy-phone", ToyPhone}, {"dialogue", Dialogues},  {"drawer", Drawers},
-        {"pause", Pause},        {"magazine", Magazine},   {"wc", Wc},
-        {"prize", Prize},        {"escape", Escape},       {"death", Death},
-        {"loading", Loading},    {"developer", Developer}, {"touch", Fingers},
+        {"opening", Opening},     {"place", Places},
+        {"room", Walls},          {"machine", Machine},
+        {"omen", Omens},          {"symbol", Symbols},
+        {"cabinet", Cabinet},     {"seat", Seat},
+        {"bank", Bank},           {"store", Store},
+        {"charm", Charms},        {"terminal", Terminal},
+        {"phone", Phones},        {"special-call", SpecialCalls},
+        {"toy-phone", ToyPhone},  {"dialogue", Dialogues},
+        {"drawer", Drawers},      {"pause", Pause},
+        {"magazine", Magazine},   {"wc", Wc},
+        {"prize", Prize},         {"escape", Escape},
+        {"death", Death},         {"loading", Loading},
+        {"developer", Developer}, {"touch", Fingers},
     };
     return kChapters;
 }

@@ -58,8 +58,8 @@ def paint_coins(m):
 
 
 def paint_seven(m):
-    mark(m, SEVEN, (0.08, -0.08, 0), INK)
-    mark(m, SEVEN, (0, 0, -1), RED)
+    mark(m, SEVEN, (0.1, -0.1, 0), RED)
+    mark(m, SEVEN, (0, 0, -1), gradient("#ffb814", "#fff04a", -0.9, 0.7))
 
 
 @charm("SymbolInstant_Lemon", paint_lemon, "#2f6fd0")
@@ -68,7 +68,7 @@ def paint_seven(m):
 @charm("SymbolInstant_Bell", paint_bell, "#6a35ad")
 @charm("SymbolInstant_Diamond", paint_diamond, "#232b66")
 @charm("SymbolInstant_Coins", paint_coins, "#12685a")
-@charm("SymbolInstant_Seven", paint_seven, "#ffe9a0")
+@charm("SymbolInstant_Seven", paint_seven, "#3a0f1c")
 def picture(m, paint, background):
     with m.frame(rot=(10, 0, 0)):
         moulding = [(0, 0.1), (0, -0.1), (0.08, -0.17), (0.2, -0.1), (0.28, 0)]

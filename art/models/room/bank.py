@@ -87,7 +87,7 @@ def atm(m):
     deposit_slot(root, (-0.72, 4.36, front))
     interest_tray(root, (0.72, 3.6, front))
     solid(root, "ATM", (3.4, 8.5, 2.3), (0, 4.25, -1.15))
-    light(root, "ATM", (0, 6, -3.1), "#ff9a40", 0.6, 6.5)
+    light(root, "ATM", (0, 6, -3.1), "#ff9a40", 0.95, 6.5)
     root.camera("ATM", (0.4, 5.9, -5.6), look_at=(0, 5.15, front))
     root.camera("ATMStraight", (0, 5.85, -4.5), look_at=(0, 5.85, front))
 
@@ -127,7 +127,7 @@ def ticket_machine(m):
                 keys[time * 0.9 / count] = strip.at - (0, 0.03 + step * TICKET_LENGTH, 0)
         m.clip(f"Ticket {count}" + ("_001" if count < 9 else "")).move(strip, keys)
     solid(root, "TicketMachine", (1.8, 8.5, 1.1), (0, 0, -0.55))
-    root.camera("DurizoTicketsMachine", (-0.4, 1.0, -4.9), look_at=(0, 0.2, -1))
+    root.camera("DurizoTicketsMachine", (-0.3, 0.9, -4.4), look_at=(0, 0.35, -1))
 
 
 @model("room/DeadlineScreens")

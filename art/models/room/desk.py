@@ -76,7 +76,7 @@ def clutter(desk):
         desk.lathe([(0.3, 0), (0.08, 0.12), (0.07, 0.45), (0.2, 0.52), (0.11, 0.53), (0.1, 1.2)], 6, omit="-y",
                    colors=[BRASS, BRASS, BRASS, BONE, "#f4ead0"])
         desk.lathe([(0, 1.2), (0.07, 1.32), (0, 1.58)], 4, material=GLOW, color=gradient(ORANGE, "#fff2b0", 1.2, 1.4), caps=False)
-    light(desk, "Desk", (-1.2, 5.2, -2.4), "#ffc078", 0.55, 7.5)
+    light(desk, "Desk", (-1.2, 5.2, -2.4), "#ffb060", 0.8, 5.5)
 
 
 @model("room/Desk")

@@ -42,6 +42,7 @@ def door(m):
     slab(leaf, rounded_rect(0.8, 1.45, 0.16, 1), 0.12, (0.98, 3.95, -0.18), BRASS)
     skull(leaf, 0.48, (0.98, 4.28, -0.31), BONE)
     keyhole(leaf, 0.5, (0.98, 3.64, -0.31))
+    light(root, "Door", (-1.2, 7.2, -2.2), "#7cc4e8", 0.6, 7.5)
     leaf.collider("Door", (WIDTH, HEIGHT, 0.6), (0, HEIGHT / 2, -0.3))
 
 

@@ -95,4 +95,4 @@ def toy_phone(m):
         toy.extrude(rounded_rect(1.12, 0.54, 0.08, 1), 0.04, at=(0, 0, 0.04), color=BRASS)
         mark(toy, rounded_rect(1.04, 0.46, 0.06, 1), (0, 0, 0.012), "#16120e")
     root.collider("ToyPhone", (1.15, 1.25, 1.3), (0, 0.25, -0.2))
-    root.camera("ToyPhone", (-0.5, 1.1, -3.0), look_at=(1.75, 0.35, -0.75))  # the toy at the left, beside its pages
+    root.camera("ToyPhone", (-0.3, 1.1, -4.2), look_at=(2.35, 0.45, -1.2))  # the toy at the left, beside its pages

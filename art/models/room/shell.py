@@ -147,9 +147,9 @@ def shell(m):
     floor(m)
     roof(m)
     solid(m, "Floor", (24, 4, 24), (0, -2, 0))
-    m.camera("Free", (0, 6, -1.6))
+    m.camera("Free", (0, 6, -2.2))
     m.camera("RoomTopView", (3.4, 10.4, -5.8), look_at=(-1.2, 5.2, 2))
-    light(m, "Room", (0.8, 7.5, -2.2), "#e2e8d4", 0.6, 14)
+    light(m, "Room", (0.3, 6.2, 0.2), "#f2e6c4", 0.66, 12)
 
 
 def trapdoor_leaf(leaf, side):
@@ -172,8 +172,9 @@ def trapdoor_leaf(leaf, side):
 
 def shaft(node):
     def glow(y):
+        """Bright early, since the fog closes in during the fall."""
         depth = -y / SHAFT_DEPTH
-        return mix("#5a6660", "#1d1514", depth * 3.5) if depth < 0.3 else mix("#1d1514", "#e03a14", (depth - 0.3) / 0.7)
+        return mix("#66706a", "#e8602c", depth * 6) if depth < 1 / 6 else mix("#e8602c", "#ffb060", depth * 1.5 - 0.25)
 
     for _ in node.around(4):
         node.quad((HATCH * 2 + 0.5, SHAFT_DEPTH), (1, 6), (0, 0, 0.6, 11), at=(0, -SHAFT_DEPTH / 2 - 0.02, HATCH + 0.25),
@@ -181,7 +182,12 @@ def shaft(node):
     corner = HATCH * math.sqrt(2)
     for y in range(-4, -SHAFT_DEPTH, -5):
         node.lathe([(corner + 0.36, y), (corner - 0.2, y), (corner - 0.2, y - 0.3)], 4, caps=False, material=GLOW,
-                   colors=[shade(glow(y), 0.25), shade(glow(y), 0.9)])
+                   colors=["#1a0c08", shade(glow(y), 0.9)])
+        for _ in node.around(4):
+            with node.frame((0, y - 2.2, HATCH + 0.22), material=GLOW):
+                mark(node, arch(1.3, 2.2, 0.65, 4), (0, 0, 0), gradient("#fff0a0", "#ff5a14", -1.1, 1.1))
+                for x in (-0.32, 0, 0.32):
+                    mark(node, rect(0.09, 2.2), (x, 0, -0.02), BLACK)
     node.quad((5, 5), at=(0, -SHAFT_DEPTH, 0), rot=FACING, material=GLOW, color="#ff6a1a")
     for x, z in [(0, 0), *circle(1.25, 7)]:
         node.cone(0.42, 3.4, 4, at=(x, 1.7 - SHAFT_DEPTH, z), material=GLOW, caps=False, color=gradient("#a8260c", BLACK, -1.7, 0.8))

@@ -7,6 +7,7 @@ from PIL import Image
 
 from kit import *
 from room.brasswork import *
+from room.fittings import worn
 
 SEAT = (0, 6, 1.7)
 PIVOT = np.array((0, 5, 5.5))
@@ -113,7 +114,7 @@ def lever(body, node):
     node.lathe([(0.36, 0), (0.36, 0.1), (0.24, 0.16), (0.24, 0.42), (0.16, 0.48)], 8, at=(2, *pivot[1:]), rot=(0, 0, -90),
                colors=(BRASS_DARK, BRASS), smooth=50)
     element = body.node("LeverElement", at=pivot)
-    arm = element.node("Lever")
+    arm = worn(element.node("Lever"))
     arm.tube([(0, 0, 0), (0.025, 0.5, -0.095), (0.06, 1.42, -0.25)], [0.075, 0.055, 0.045], caps=False, color="#d5d8dc", smooth=True)
     arm.cylinder(0.07, 0.14, 6, top=0.11, at=(0.06, 1.33, -0.24), color=BRASS, smooth=True)
     arm.sphere(0.21, 12, 8, at=(0.06, 1.56, -0.27), color=gradient("#a3121a", "#ff5340", -0.6, 1), smooth=True)
@@ -185,7 +186,7 @@ def effect_anchors(body):
 @model("room/SlotMachine")
 def slot_machine(m):
     body = m.node("Machine", at=PIVOT).node("Body", at=-PIVOT)
-    shell, lamps, art = body.node("Cabinet"), body.node("Lamps"), body.node("Signs")
+    shell, lamps, art = worn(body.node("Cabinet")), body.node("Lamps"), body.node("Signs")
     cabinet(shell)
     marquee(shell, lamps, art)
     coin_plate(body, shell)
@@ -212,7 +213,7 @@ def slot_machine(m):
     m.collider("SlotMachine", (4.3, 6, 2.6), at=(0, 7, 5.65))
     # Low enough not to come between the seat and the glass.
     m.collider("SlotBody", (4.8, 4, 3.2), at=(0.2, 2, 5.4))
-    m.node("Light_Slot", at=(0, 6.6, 3), color="#ffd9a0", intensity=0.9, range=7.0)
+    m.node("Light_Slot", at=(0, 6.6, 3), color="#ffd9a0", intensity=1.15, range=7.0)
     m.camera("Slot_Fixed", SEAT)
     m.camera("SlotScreenCloseUp", (0, 6.36, 2.35))
     m.camera("SlotCoinPlate_Fixed", (0, 4.3, 2.4), look_at=(0, 2.85, 4.5))

@@ -2,6 +2,7 @@
 
 from kit import *
 from room.brasswork import *
+from room.fittings import worn
 
 COUNTER, WIDTH, PITCH = 5.0, 4.2, 1.02
 GREEN, GREEN_DARK = "#24665a", "#153a35"
@@ -19,6 +20,19 @@ def sign():
     return board.material("StoreSign", unlit=True)
 
 
+def front_panel():
+    board = Sign(136, 88, GREEN_DARK)
+    board.rays(68, 44, 18, "#1f5248")
+    board.disc(68, 44, 33, BRASS)
+    board.disc(68, 44, 30, "#10241f")
+    board.line([(68, 44), (69, 60), (74, 70)], "#3c9c54", 2.5)
+    for x, y in ((1, 1), (1, -1), (-1, 1), (-1, -1)):
+        for dx, dy in ((13, 7), (7, 13)):
+            board.disc(68 + x * dx, 43 + y * dy, 6.2, "#5cc86c")
+        board.polygon([(68, 43), (68 + x * 13, 43 + y * 1.5), (68 + x * 11, 43 + y * 11), (68 + x * 1.5, 43 + y * 13)], "#5cc86c")
+    return board.material("StorePanel")
+
+
 def kiosk(node):
     node.box((WIDTH, COUNTER - 0.1, 1.2), at=(0, COUNTER / 2 - 0.05, 0), color=gradient(GREEN_DARK, GREEN, -2.4, 1.5), omit="-y +y +z")
     node.box((WIDTH + 0.1, 0.1, 1.3), at=(0, COUNTER - 0.05, -0.03), color=BRASS_DARK, omit="+z")
@@ -27,7 +41,7 @@ def kiosk(node):
     for _ in node.mirrored():
         node.extrude([(0.52, 0), (-0.1, 0), (0.1, 0.6), (0.1, 1.4), (-0.7, 2), (0.52, 2.48)], 0.06,
                      at=(WIDTH / 2 - 0.03, COUNTER, 0), rot=(0, -90, 0), color=GREEN)
-    node.quad((3.4, 2.2), at=(0, 1.8, -0.61), color=GREEN_DARK)
+    node.quad((3.4, 2.2), at=(0, 1.8, -0.61), material=front_panel(), tile=None)
     moulding(node, 3.4, 2.2, 0.08, 0.04, at=(0, 1.8, -0.61))
     node.quad((3, 0.75), at=(0, 7.98, 0.5), material=sign())
     moulding(node, 3, 0.75, 0.09, 0.06, at=(0, 7.98, 0.5))
@@ -74,12 +88,12 @@ def restock(store):
 
 @model("room/Store")
 def store(m):
-    node = m.node("Kiosk", at=(6.4, 0, -0.35), rot=(0, 90, 0))
+    node = worn(m.node("Kiosk", at=(6.4, 0, -0.35), rot=(0, 90, 0)))
     kiosk(node)
     for index in range(4):
         capsule(node, index)
     restock(node)
-    node.node("Light_Store", at=(0, 6, -1.9), color="#ffe0b0", intensity=0.8, range=5.0)
+    node.node("Light_Store", at=(0, 6, -1.9), color="#ffe0b0", intensity=1.05, range=5.5)
     m.collider("StoreBody", (1.3, 8.5, WIDTH + 0.1), at=(6.4, 4.25, -0.35))
     m.camera("Store", (1.6, 5.7, -0.35), rot=(3, 90, 0))
     m.ao(strength=0.45, distance=0.7, floor=0)

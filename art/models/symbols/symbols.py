@@ -38,7 +38,7 @@ def symbol(kind):
             shape.pieces, m.pieces = m.pieces, []
             m.clip("idle").scale(shape, {0: 1, 1: 1}).rotate(shape, {0: 0, 1: 0})
             score = m.clip("playAnim")
-            score.scale(shape, {0: 1, 0.07: (1.12, 0.85, 1), 0.2: 1.28, 0.55: 1.18, 0.72: 0.95, SCORE_TIME: 1}, "smooth")
+            score.scale(shape, {0: 1, 0.07: (1.12, 0.85, 1), 0.2: 1.1, 0.55: 1.04, 0.72: 0.95, SCORE_TIME: 1}, "smooth")
             score.rotate(shape, {0: 0, 0.2: (0, 28, 12), 0.4: (0, -28, -12), 0.6: (0, 12, 6), SCORE_TIME: 0}, "smooth")
 
         return model(f"symbols/{kind}")(build)

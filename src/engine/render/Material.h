@@ -20,7 +20,7 @@ enum class BlendMode { Opaque, Alpha, Additive };
 /// "Lit"       "_Color", "_MainTex" (with "_MainTex_ST": tiling in x, y and offset in z, w) and vertex colours under
 ///             the lights, plus "_Emission" (times "_EmissionMap" when set). Alpha below "_Cutoff" is cut away.
 /// "Unlit"     the same without lights.
-/// "Flat"      "_Color" alone: a silhouette.
+/// "Flat"      "_Color" plus "_Emission": a silhouette, larger than the mesh by the share "_Swell".
 /// "Gilded"    Unlit, with "_Color" in place of the surface's own colours but keeping their light and shade.
 /// "Sheen"     Lit, dyed toward "_SheenColor" by that colour's alpha, with a gleam sweeping over it.
 /// "Dissolve"  Lit, eaten away as "_DistructionValue01" goes from 0 to 1, with edges of "_EdgeColor".

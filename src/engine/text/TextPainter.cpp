@@ -132,7 +132,7 @@ private:
         const Vec2 middle = letter.pen + Vec2(letter.advance / 2, letter.size * TextLayout::kLetterMiddle);
         const Vec2 corner = painter.Snap(middle - size / 2.0f);
         painter.Rectangle({.texture = sprite->texture.get()}, corner, corner + size, sprite->uvMin, sprite->uvMax,
-                          Color::white.WithAlpha(letter.color.a));
+                          Color::white.WithAlpha(std::min(letter.color.a * material.face.a, 1.0f)));
     }
 
     void PaintStrike(const PlacedLetter& letter) {
