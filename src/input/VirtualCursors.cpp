@@ -170,7 +170,7 @@ Vec2 VirtualCursors::CursorPositionNormalizedGet(Owner player) {
 }
 
 Vec2 VirtualCursors::CursorPositionScreenGet(Owner player) {
-    return Find(player) ? Screen::Size() * 0.5f + CursorPositionGet(player) : Vec2(0);
+    return CursorPositionNormalizedGet(player) * Screen::Size();
 }
 
 Vec2 VirtualCursors::CursorPositionCenteredGet_ReferenceResolution(Owner player, Vec2 resolution) {
@@ -191,7 +191,7 @@ void VirtualCursors::CursorPositionScreenSet(Owner player, Vec2 screenPosition, 
     Cursor* cursor = Find(player);
     if (!cursor)
         return;
-    cursor->image->rectTransform->SetAnchoredPosition(screenPosition);
+    cursor->image->rectTransform->SetAnchoredPosition(screenPosition * (CANVAS_SIZE / Screen::Size()));
     if (scaleZero) {
         cursor->scale = 0;
         cursor->image->transform->SetLocalScale({0, 0, 1}); // Or it would be drawn for a frame away from the pointer.

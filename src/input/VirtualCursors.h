@@ -56,6 +56,7 @@ public:
     static Vec2 CursorPositionGet(Owner player);
     /// From (0, 0) at the lower left to (1, 1).
     static Vec2 CursorPositionNormalizedGet(Owner player);
+    /// In screen pixels from the lower left.
     static Vec2 CursorPositionScreenGet(Owner player);
     /// From the centre, in the units of another resolution.
     static Vec2 CursorPositionCenteredGet_ReferenceResolution(Owner player, Vec2 resolution);
@@ -63,6 +64,7 @@ public:
     static Vec2 CursorPositionNormalizedCenteredGet_ReferenceResolution(Owner player, Vec2 resolution);
     /// Takes a fraction of the screen from its centre. With `scaleZero` the cursor grows back from nothing.
     static void CursorPositionNormalizedSet(Owner player, Vec2 normalizedPosition, bool scaleZero);
+    /// Takes screen pixels from the centre.
     static void CursorPositionScreenSet(Owner player, Vec2 screenPosition, bool scaleZero);
 
     static void JoystickCursor_RightStickEnabledSet(Owner player, bool canMove);

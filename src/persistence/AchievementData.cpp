@@ -19,7 +19,7 @@ void AchievementData::ImportFrom(const AchievementData& otherClass) {
     for (const AchievementState& imported : otherClass._serializedStatesArray) {
         const auto known = std::ranges::find(states, imported.GetEnumName(), &AchievementState::GetEnumName);
         if (known != states.end())
-            *known = imported;
+            known->CopyFrom(imported);
         else
             states.push_back(imported);
     }

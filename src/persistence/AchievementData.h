@@ -11,6 +11,7 @@ enum class AchievementDemo { Example, Count, Undefined };
 
 struct AchievementState {
     std::string GetEnumName() const { return engine::EnumToString(static_cast<AchievementDemo>(myAchievement)); }
+    void CopyFrom(const AchievementState& other) { *this = other; }
     void Fields(engine::Archive& field);
 
     int myAchievement = -1;

@@ -1,6 +1,5 @@
 #include "persistence/Data.h"
 
-#include "debug/ConsolePrompt.h"
 #include "engine/system/Files.h"
 #include "framework/BuildSettings.h"
 #include "framework/PlatformMaster.h"
@@ -14,11 +13,6 @@ namespace Brivo {
 namespace {
 
 using Storage = PlatformDataMaster;
-
-void ReportError(const std::string& text) {
-    ConsolePrompt::LogError(text);
-    Log::Error(text);
-}
 
 /// The record in the text that was loaded from `path`. A file that gave none is set aside.
 template <Record R>
@@ -84,7 +78,7 @@ void Data::EnsureGame() {
 Task<bool> Data::SaveGame(GameSavingReason reasonForSaving, int gameDataIndex) {
     using Reason = GameSavingReason;
     if (reasonForSaving == Reason::_count || reasonForSaving == Reason::_undefined) {
-        ReportError("Data.SaveGame(): provide a valid game-saving reason!");
+        Storage::ReportError("Data.SaveGame(): provide a valid game-saving reason!");
         co_return false;
     }
     if (GameplayMaster::DeathCountdownHasStarted() && reasonForSaving != Reason::death)
@@ -96,7 +90,7 @@ Task<bool> Data::SaveGame(GameSavingReason reasonForSaving, int gameDataIndex) {
         gameDataIndex = 0;
     }
     if (!game()) {
-        ReportError("Data.SaveGame(): There is no GameData instance to save!");
+        Storage::ReportError("Data.SaveGame(): There is no GameData instance to save!");
         co_return false;
     }
 
@@ -210,21 +204,22 @@ void Data::OnGameVersionChange(int oldVersionNumber, int newVersionNumber) {
 
 void Data::OnGameVersionChange_FirstPublisherBuildToSecond() {
     if (!PlatformMaster::PlatformIsComputer()) {
-        ReportError(
+        Storage::ReportError(
             "OnGameVersionChange_FirstPublisherBuildToSecond(): This function is only meant to be called on the computer platform!");
         return;
     }
     const std::string file = Storage::PathGet_GameDataFile(0);
     if (!Files::Exists(file))
         return;
-    publisherBuildFlag_FromFirstToSecond = true;
 
     const std::string appendix = "_OLD_0.1.0";
     std::string target = Storage::PathGet_GameDataFile(0, appendix);
     for (int copy = 2; Files::Exists(target); ++copy)
         target = Storage::PathGet_GameDataFile(0, fmt::format("{}_{}", appendix, copy));
-    if (!Files::Move(file, target))
-        ReportError("The old game file could not be moved to: " + target);
+    if (Files::Move(file, target))
+        publisherBuildFlag_FromFirstToSecond = true;
+    else
+        Storage::ReportError("The old game file could not be moved to: " + target);
 }
 
 } // namespace Brivo

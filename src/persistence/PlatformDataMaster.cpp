@@ -11,15 +11,16 @@
 namespace Brivo {
 namespace {
 
+constexpr int CRYPTOGRAPHY_MIN_SHIFTS = 8;
+constexpr int CRYPTOGRAPHY_MAX_SHIFTS = 16;
+
 OperationQueue bookedSaveOperations, bookedLoadOperations, bookedDeleteOperations;
 
 template <class Result>
 Task<Result> OnComputersOnly(Task<Result> withFiles, const char* refusal) {
     if (PlatformMaster::PlatformIsComputer())
         co_return co_await withFiles;
-    const std::string text = refusal + EnumToString(PlatformMaster::PlatformKindGet());
-    ConsolePrompt::LogError(text);
-    Log::Error(text);
+    PlatformDataMaster::ReportError(refusal + EnumToString(PlatformMaster::PlatformKindGet()));
     co_return Result();
 }
 
@@ -66,8 +67,11 @@ void PlatformDataMaster::SetAside(const std::string& path, std::string_view why)
     if (!Files::Exists(path))
         return;
     const std::optional<std::string> kept = Files::SetAside(path);
-    const std::string text = kept ? fmt::format("A saved file could not be loaded ({}). It was kept as: {}", why, *kept)
-                                  : fmt::format("A saved file could not be loaded ({}) nor renamed: {}", why, path);
+    ReportError(kept ? fmt::format("A saved file could not be loaded ({}). It was kept as: {}", why, *kept)
+                                  : fmt::format("A saved file could not be loaded ({}) nor renamed: {}", why, path));
+}
+
+void PlatformDataMaster::ReportError(const std::string& text) {
     ConsolePrompt::LogError(text);
     Log::Error(text);
 }
@@ -102,6 +106,15 @@ std::string PlatformDataMaster::Encrypt(std::string_view data, std::string_view 
 std::string PlatformDataMaster::Decrypt(std::string_view cryptedData, std::string_view password) {
     return Encipher(cryptedData, password, "Decrypting empty data. Returning empty string.",
                     "Decrypting with empty password. Returning empty string.");
+}
+
+int PlatformDataMaster::_CryptoShiftsNumber(std::string_view password) {
+    int shifts = CRYPTOGRAPHY_MIN_SHIFTS;
+    for (const char32_t letter : Utf8::Decode(password))
+        shifts += static_cast<int>(letter);
+    while (shifts > CRYPTOGRAPHY_MAX_SHIFTS)
+        shifts -= CRYPTOGRAPHY_MAX_SHIFTS;
+    return shifts < CRYPTOGRAPHY_MIN_SHIFTS ? shifts + CRYPTOGRAPHY_MIN_SHIFTS : shifts;
 }
 
 } // namespace Brivo

@@ -4,6 +4,7 @@
 #include "engine/core/StringUtil.h"
 #include "framework/Prelude.h"
 
+#include <array>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -58,6 +59,9 @@ public:
     /// Renames a file that is of no use, if there is one, so that no save overwrites it, and tells the player.
     static void SetAside(const std::string& path, std::string_view why);
 
+    /// Tells both the console and the log.
+    static void ReportError(const std::string& text);
+
     static bool IsSaving();
     static bool IsLoading();
     static bool IsDeleting();
@@ -100,9 +104,20 @@ public:
             targetEnumList = EnumListFromString<T>(enumListString, separator);
     }
 
+    template <NamedEnum T, size_t Size>
+    static std::string EnumArrayToString(const std::array<T, Size>& enumArray, char separator) {
+        return EnumListToString(enumArray, separator);
+    }
+    template <NamedEnum T>
+    static std::vector<T> EnumArrayFromString(std::string_view enumArrayString, char separator) {
+        return EnumListFromString<T>(enumArrayString, separator);
+    }
+
     /// The achievements file's cipher. It only keeps the curious out, and is its own inverse.
     static std::string Encrypt(std::string_view data, std::string_view password);
     static std::string Decrypt(std::string_view cryptedData, std::string_view password);
+    /// The cipher's number of passes, 8 to 16. Each pass starts from the same input, so one does the work of all.
+    static int _CryptoShiftsNumber(std::string_view password);
 
 protected:
     void Awake() override;

@@ -1,5 +1,7 @@
 #include "input/VirtualCursors.h"
 
+#include "engine/system/Display.h"
+#include "engine/system/Screen.h"
 #include "framework/Level.h"
 #include "support/GameTest.h"
 
@@ -31,6 +33,20 @@ TEST_F(VirtualCursorsTest, SitsOnThePointerInEveryCoordinateSystem) {
     EXPECT_LT(glm::distance(VirtualCursors::CursorPositionCenteredGet_ReferenceResolution(0, {1200, 900}), Vec2(400, -225)), 0.01f);
     EXPECT_LT(glm::distance(VirtualCursors::CursorPositionCenteredGet_ReferenceResolution(0, {2100, 900}), Vec2(525, -295.3125f)), 0.01f);
     EXPECT_EQ(VirtualCursors::CursorPositionNormalizedGet(1), Vec2(0));
+}
+
+TEST_F(VirtualCursorsTest, ItsScreenPositionIsThePointersInAWindowOfAnySize) {
+    struct LargeDisplay : Display {
+        PixelSize Size() const override { return {1920, 1080}; }
+        void Present() override {}
+    } display;
+    Screen::Attach(&display);
+
+    MoveTo({1440, 270});
+    EXPECT_EQ(VirtualCursors::CursorPositionScreenGet(0), Vec2(1440, 270));
+    VirtualCursors::CursorPositionNormalizedSet(0, {0, -0.25f}, false);
+    EXPECT_EQ(VirtualCursors::CursorPositionScreenGet(0), Vec2(960, 270));
+    Screen::Attach(nullptr);
 }
 
 TEST_F(VirtualCursorsTest, ARequestOnlyLetsActivityShowIt) {

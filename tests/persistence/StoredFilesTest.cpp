@@ -192,6 +192,31 @@ TEST_F(StoredFiles, ASaveThatCannotBeWrittenWarnsAndAnswersFalse) {
     EXPECT_FALSE(PlatformDataMaster::IsSavingOrLoadingOrDeleting());
 }
 
+TEST_F(StoredFiles, ASaveMarksARunInProgressUnlessTheRunIsOver) {
+    using enum Data::GameSavingReason;
+    game.LaunchIntoRoom();
+    for (const auto& [reason, inProgress] : {std::pair{death, false}, {endingWithoutDeath, false}, {newGame, true}}) {
+        Data::game()->GameplayDataReset(false);
+        ASSERT_TRUE(Now(Data::SaveGame(reason)));
+        EXPECT_EQ(Json::parse(Stored(kGameFile))["gameplayDataHasSession"], inProgress);
+    }
+    EXPECT_FALSE(Now(Data::SaveGame(_count)));
+    EXPECT_EQ(game.TakeErrors("provide a valid game-saving reason"), 1);
+}
+
+TEST_F(StoredFiles, OnlyAFirstLoadCountsAsOpeningTheSlotAndADeleteStartsItAfresh) {
+    Store(kGameFile, R"({"dataOpenedTimes": 4, "deathsDone": 6})");
+    LaunchIntoIntro();
+    EXPECT_FALSE(Now(Data::LoadGame(0, false)));
+    EXPECT_EQ(Data::game()->dataOpenedTimes, 5);
+    EXPECT_TRUE(Now(Data::LoadGame(0, true)));
+    EXPECT_EQ(Data::game()->dataOpenedTimes, 4);
+
+    EXPECT_TRUE(Now(Data::DeleteGameData(0)));
+    EXPECT_FALSE(Files::Exists(game.DataFolder() + kGameFile));
+    EXPECT_EQ(Data::game()->deathsDone, 0);
+}
+
 TEST_F(StoredFiles, TheKeyValueBackEndKeepsAndForgets) {
     LaunchIntoIntro();
     EXPECT_TRUE(Now(StorageBackends::_Save_WebGl("a//b", "text")));
@@ -209,6 +234,19 @@ TEST_F(StoredFiles, QueuedOperationsRunInTheOrderAsked) {
     StartTask(queue.Run(SlowOperation(&order, 'c', 0)));
     ASSERT_TRUE(game.StepUntil([&] { return !queue.IsBusy(); }));
     EXPECT_EQ(order, "abc");
+}
+
+TEST(Cipher, KeepsTheFormOfStoredFiles) {
+    EXPECT_EQ(PlatformDataMaster::Encrypt("hello", "abc"), "kflol");
+    EXPECT_EQ(PlatformDataMaster::_CryptoShiftsNumber("abc"), 14);
+    EXPECT_EQ(PlatformDataMaster::_CryptoShiftsNumber("a"), 9);
+}
+
+TEST(EnumText, KeepsTheMembersAmongItsPieces) {
+    using enum PowerupIdentifier;
+    EXPECT_EQ(PlatformDataMaster::EnumArrayToString(std::array{undefined, Ankh}, ','), "undefined,Ankh");
+    EXPECT_THAT(PlatformDataMaster::EnumArrayFromString<PowerupIdentifier>("Dice_6,,ankh,4000,-1,Ankh", ','),
+                testing::ElementsAre(Dice_6, undefined, Ankh));
 }
 
 TEST_F(StoredFiles, AchievementsAreReportedUntilTheServiceTakesThemAndThenSavedEnciphered) {
