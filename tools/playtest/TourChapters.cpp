@@ -31,6 +31,7 @@
 #include "slot/SlotEffects.h"
 #include "slot/SlotMachineScript.h"
 #include "slot/SlotReels.h"
+#include "support/FullShelf.h"
 #include "ui/DialogueScript.h"
 #include "ui/DiegeticMenuController.h"
 #include "ui/GeneralUiScript.h"
@@ -76,15 +77,6 @@ void PagesWhile(Tour& tour, const std::function<bool()>& condition) {
         tour.Picture("page", 2 * kSettle);
         DialogueScript::IsAskingQuestion() ? tour.player.ReadDialogue(true) : tour.game.Click();
     }
-}
-
-void FillShelf(size_t count) {
-    GameplayData::MaxEquippablePowerupsSet(static_cast<int>(count));
-    for (const PowerupScript* charm : PowerupScript::all)
-        if (!charm->IsInstantPowerup() && !PowerupScript::IsEquipped(charm->identifier) &&
-            PowerupScript::list_EquippedNormal.size() < count)
-            PowerupScript::Equip(charm->identifier, true, true);
-    PowerupScript::RefreshPlacementAll();
 }
 
 /// Spins with that much luck, and answers when the first pattern that passes the test starts to be shown.

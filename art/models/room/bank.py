@@ -29,7 +29,8 @@ def interest_tray(atm, at):
     mark(tray, arch(0.6, 0.5, 0.25, 4), (0, 0.78, -0.01), BLACK)
     tray.lathe([(0.7, 0), (0.92, 0.26), (0.84, 0.26), (0.68, 0.05)], 4, at=(0, 0, -0.42), scale=(1, 1, 0.68),
                colors=[BRASS, "#e2bb62", "#4a3718"], omit="-y")
-    tray.collider("Tray", (1.5, 1.5, 1.1), (0, 0.45, -0.4))
+    # It leans back, or it would hide the coin slot from a player who comes from the machine.
+    tray.collider("Tray", (1.35, 1.6, 0.8), (0, 0.5, -0.2), (30, 0, 0))
     coin(tray.node("TrayCoin", (0, 0.7, 0.25)), 0.15)
     tray.node("TrayChute", (0, 0.7, 0.1), (-30, 0, 0))
     tray.node("TrayLip", (0, 0.58, -0.25), (-60, 0, 20))
