@@ -21,9 +21,10 @@ float Glass() {
 }
 
 vec3 Phosphor() {
-    vec2 cell = mod(floor(gl_FragCoord.xy), 3.0);
-    float scanline = cell.y < 0.5 ? 0.72 : 1.12;
-    vec3 mask = 0.96 + 0.14 * vec3(equal(vec3(cell.x), vec3(0.0, 1.0, 2.0)));
+    // In integers: many drivers divide by a rounded reciprocal, and mod() then misses exact multiples.
+    ivec2 cell = ivec2(gl_FragCoord.xy) % 3;
+    float scanline = cell.y == 0 ? 0.72 : 1.12;
+    vec3 mask = 0.96 + 0.14 * vec3(equal(ivec3(cell.x), ivec3(0, 1, 2)));
     float hum = 0.97 + 0.12 * abs(fract(texCoord.y * 0.7 + time * 0.11) - 0.5);
     return mask * scanline * hum;
 }

@@ -36,6 +36,13 @@ void AttachServices(const Environment& environment) {
     Links::Attach(environment.openLink);
 }
 
+void ShutDown() {
+    World::Clear();
+    Routines::StopAll();
+    AttachServices({});
+    running = nullptr;
+}
+
 } // namespace
 
 Engine::Engine(Environment environment, Product product)
@@ -47,15 +54,18 @@ Engine::Engine(Environment environment, Product product)
     AttachServices(environment_);
     Scenes::Define(product_.scenes);
     Scenes::Load(0);
-    Scenes::ApplyChange();
+    try {
+        Scenes::ApplyChange();
+    } catch (...) {
+        // No destructor will run, and the half-built scene must not be left to the destructors of statics.
+        ShutDown();
+        throw;
+    }
 }
 
 Engine::~Engine() {
     Application::onQuitting.Raise();
-    World::Clear();
-    Routines::StopAll();
-    AttachServices({});
-    running = nullptr;
+    ShutDown();
 }
 
 void Engine::Run() {

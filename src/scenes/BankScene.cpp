@@ -81,9 +81,7 @@ void BuildTicketMachine() {
     animator->AddModelStates("room/TicketMachine");
     animator->SetDefaultState(TicketMachineScript::ANIM_IDLE);
 
-    Text* title = WorldLabel(machine->Find("TicketTitle"), 0.24f, kYellow);
-    title->font = Font::SansBold();
-    title->wrap = false;
+    Text* title = WorldTitle(machine->Find("TicketTitle"), 0.24f, kYellow);
     machine->Add<TicketMachineScript>()->titleText = title;
 }
 
@@ -164,9 +162,7 @@ void BuildRewardBox(Camera* interfaceCamera) {
     box->prizes = {safe->Find("DemoPrize"), safe->Find("DrawerKeyPrize"), safe->Find("DoorKeyPrize")};
     box->prizeFlashMaterial = Material::Create("Flat", Color::Hex(0xFFF4C8));
     box->confetti = BuildConfetti(safe->Find("Confetti"));
-    box->monitorText = WorldLabel(safe->Find("RewardText"), 0.28f, ATMScript::C_ORANGE);
-    box->monitorText->font = Font::SansBold();
-    box->monitorText->wrap = false;
+    box->monitorText = WorldTitle(safe->Find("RewardText"), 0.28f, ATMScript::C_ORANGE);
     BuildKeyReminder(interfaceCamera, *box);
     DressDoorKey(*box, box->prizes[2]);
     BuildAlarm(safe->Find("Alarm"));

@@ -87,7 +87,7 @@ void BuildTextRenderingTest(Stage& stage) {
         {Font::Pixel(), kSmallSize, "Shaken by three pixels", 3},
     };
 
-    GameObject* canvas = CameraCanvas(stage.cameras.ui->gameObject->Get<Camera>(), "TextRenderingTest")->gameObject;
+    GameObject* canvas = CameraCanvas(stage.cameras.ui->myCamera, "TextRenderingTest")->gameObject;
     canvas->Add<TestScript>();
     auto* controller = canvas->Add<TextRenderingSceneController>();
     constexpr float kRowHeight = 46;

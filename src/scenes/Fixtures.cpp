@@ -25,3 +25,14 @@ GameObject* Fixture(std::string_view name) {
             node->Add<BoxCollider>()->solid = true;
     return model;
 }
+
+GameObject* RoomNode(std::string_view name) {
+    return RoomRoot()->Find(name);
+}
+
+BounceScript* AddBounce(GameObject* object, float decay) {
+    auto* bounce = object->Add<BounceScript>();
+    bounce->additionalScale = 0;
+    bounce->additionalScaleDecay = decay;
+    return bounce;
+}

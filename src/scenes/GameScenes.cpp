@@ -69,7 +69,7 @@ void LoadingScene() {
 }
 
 void IntroScene() {
-    BuildIntro(BuildStage(false).cameras.ui->gameObject->Get<Camera>());
+    BuildIntro(BuildStage(false).cameras.ui->myCamera);
 }
 
 void GameScene() {

@@ -1,11 +1,11 @@
 // The player: a body, the rig that carries the camera, and the aim cross.
 
-#include "engine/core/Content.h"
 #include "engine/physics/RigidBody.h"
 #include "framework/CameraUi.h"
 #include "room/AimCrossScript.h"
 #include "room/CameraController.h"
 #include "room/PlayerScript.h"
+#include "scenes/Fixtures.h"
 #include "scenes/GameScene.h"
 #include "scenes/Widgets.h"
 
@@ -14,11 +14,7 @@ using namespace Widgets;
 namespace {
 
 Transform* CameraPlace(CameraPositionKind kind) {
-    const std::string name = fmt::format("Cam_{}", kind);
-    const GameObject* node = World::Find(name);
-    if (!node)
-        throw ContentError(fmt::format("No model in the room has the camera place {}.", name));
-    return node->transform;
+    return RoomNode(fmt::format("Cam_{}", kind))->transform;
 }
 
 void BuildBody() {

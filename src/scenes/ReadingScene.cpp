@@ -20,17 +20,10 @@ constexpr int kMagazineSortingOrder = 40;
 constexpr Color kPaper = Color::Hex(0xD9CFB4), kInk = Color::Hex(0x231C14), kRedInk = Color::Hex(0x8A2414);
 constexpr float kPageMiddle = 190;
 
-Text* PosterText(GameObject* anchor, float fontSize, Color color = kWhite) {
-    Text* text = WorldLabel(anchor, fontSize, color);
-    text->font = Font::SansBold();
-    text->wrap = false;
-    return text;
-}
-
 void BuildPoster(GameObject* anchor, PosterScript::PosterKind kind, float lineSpacing) {
     auto* poster = anchor->Add<PosterScript>();
     poster->posterKind = kind;
-    poster->text = PosterText(anchor, 0.24f);
+    poster->text = WorldTitle(anchor, 0.24f);
     poster->text->lineSpacing = lineSpacing;
 }
 
@@ -43,10 +36,8 @@ void BuildAdvertPage(MagazineUiScript& magazine, GameObject* spread) {
     magazine.adTexture_Marblefox = Texture::Find("AdvertMarblefox");
     magazine.adPromptText = Title(spread, "Prompt", At(-kPageMiddle, -200, 340, 32), kBodySize, kRedInk);
 
-    BounceScript* bounce = magazine.adBounceScript = magazine.adRawImage->gameObject->Add<BounceScript>();
-    bounce->additionalScale = 0;
-    bounce->additionalScaleDecay = 0.25f;
-    bounce->resetOnEnable = false;
+    magazine.adBounceScript = AddBounce(magazine.adRawImage->gameObject, 0.25f);
+    magazine.adBounceScript->resetOnEnable = false;
 }
 
 void BuildCreditsPage(MagazineUiScript& magazine, GameObject* spread) {
@@ -80,8 +71,8 @@ void BuildPosters() {
     BuildPoster(board->Find("SymbolsText"), PosterScript::PosterKind::symbols, 1);
     BuildPoster(board->Find("PatternsText"), PosterScript::PosterKind::patterns, 1.35f);
     auto* rarities = board->Add<RarityPosterScript>();
-    rarities->titleText = PosterText(board->Find("RarityTitle"), 0.22f);
-    rarities->bodyText = PosterText(board->Find("RarityBody"), 0.27f);
+    rarities->titleText = WorldTitle(board->Find("RarityTitle"), 0.22f);
+    rarities->bodyText = WorldTitle(board->Find("RarityBody"), 0.27f);
     rarities->bodyText->lineSpacing = 0.85f;
 }
 

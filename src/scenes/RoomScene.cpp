@@ -63,9 +63,7 @@ void BuildToilet() {
 
 void BuildBin() {
     GameObject* bin = Fixture("Bin")->Find("Bin");
-    auto* bounce = bin->Find("BinMesh")->Add<BounceScript>();
-    bounce->additionalScale = 0;
-    bounce->additionalScaleDecay = 0.01f;
+    BounceScript* bounce = AddBounce(bin->Find("BinMesh"), 0.01f);
     bounce->applicationMultiplier = Vec3(6);
     bounce->resetOnEnable = false;
     bin->Add<TrashBinScript>();

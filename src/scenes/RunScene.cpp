@@ -1,10 +1,9 @@
-#include "engine/core/Content.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/World.h"
 #include "framework/CameraUi.h"
 #include "run/GameplayMaster.h"
 #include "run/TutorialScript.h"
+#include "scenes/Fixtures.h"
 #include "scenes/GameScene.h"
 #include "scenes/Widgets.h"
 
@@ -12,17 +11,10 @@ using namespace Widgets;
 
 namespace {
 
-GameObject* Anchor(std::string_view name) {
-    GameObject* anchor = World::Find(name);
-    if (!anchor)
-        throw ContentError(fmt::format("The room has no node named {}", name));
-    return anchor;
-}
-
 /// Daylight at the head of the stair, which grows until it fills the view.
 void BuildEndingGlow(GameplayMaster& master) {
-    master.endingGlowBegin = Anchor("EndingGlowBegin")->transform;
-    master.endingGlowTarget = Anchor("EndingGlowTarget")->transform;
+    master.endingGlowBegin = RoomNode("EndingGlowBegin")->transform;
+    master.endingGlowTarget = RoomNode("EndingGlowTarget")->transform;
 
     GameObject* glow = GameObject::Create("EndingGlow", master.gameObject);
     glow->transform->SetPosition(master.endingGlowBegin->Position());
@@ -39,7 +31,7 @@ void BuildEndingGlow(GameplayMaster& master) {
 
 /// Dust that drifts down the stair.
 GameObject* BuildEndingDust() {
-    GameObject* dust = GameObject::Create("EndingDust", Anchor("EndingParticles"));
+    GameObject* dust = GameObject::Create("EndingDust", RoomNode("EndingParticles"));
     dust->Add<ParticleSystem>(ParticleSettings{.additive = true,
                                                .loop = true,
                                                .rate = 12,

@@ -24,13 +24,6 @@ namespace {
 
 constexpr int kPlateCoins = 24;
 
-BounceScript* AddBounce(GameObject* cabinet) {
-    auto* bounce = cabinet->Add<BounceScript>();
-    bounce->additionalScale = 0;
-    bounce->additionalScaleDecay = 0.04f;
-    return bounce;
-}
-
 SlotTopScreen* BuildTopScreen(GameObject* cabinet) {
     static constexpr FontMaterial kLamps{.outline = Color::Hex(0x7A2400), .outlineWidth = 0.035f};
     GameObject* anchor = cabinet->Find("TopText");
@@ -140,7 +133,7 @@ void BuildSlotMachine(Stage& stage) {
     const GameObject* model = Fixture("SlotMachine");
     GameObject* cabinet = model->Find("Machine");
     auto* machine = cabinet->Add<SlotMachineScript>();
-    machine->bounceScript = AddBounce(cabinet);
+    machine->bounceScript = AddBounce(cabinet, 0.04f);
     machine->topScreen = BuildTopScreen(cabinet);
     machine->effects = SlotScene::BuildCabinetEffects(cabinet);
     FitWindow(machine);

@@ -16,16 +16,11 @@ using namespace Widgets;
 
 namespace {
 
+constexpr float kBounceDecay = 0.35f;
+
 /// By capsule.
 constexpr GuideType kPrompts[] = {GuideType::store_box0, GuideType::store_box1, GuideType::store_box2,
                                   GuideType::store_speedyBox0, GuideType::store_refresh};
-
-BounceScript* AddBounce(GameObject* object) {
-    auto* bounce = object->Add<BounceScript>();
-    bounce->additionalScale = 0;
-    bounce->additionalScaleDecay = 0.35f;
-    return bounce;
-}
 
 Text* Readout(GameObject* anchor) {
     Text* label = WorldLabel(anchor, NodeNumber(anchor, "height") * 0.75f, kOrange);
@@ -38,7 +33,7 @@ void AddCapsule(int id, GameObject* holder, GameObject* model, GameObject* price
     capsule->id = id;
     capsule->isRefreshButton = id == StoreCapsuleScript::REFRESH_STORE_ID;
     capsule->costText = Readout(price);
-    AddBounce(model);
+    AddBounce(model, kBounceDecay);
     Menus::Element(Menus::Room(), model, holder->Find("Collider_" + holder->name), kPrompts[id],
                    [id] { GameplayMaster::FCall_BuyTry(id); });
 }
@@ -73,12 +68,12 @@ void BuildCharmShelf() {
 }
 
 void BuildRedButton() {
-    GameObject* holder = World::Find("RedButtonElement");
+    GameObject* holder = RoomNode("RedButtonElement");
     auto* button = holder->Add<RedButtonScript>();
     button->buttonRenderer = holder->Find("RedButton")->Get<MeshRenderer>();
     button->buttonBaseRenderer = holder->Find("RedButtonBase")->Get<MeshRenderer>();
     button->buttonMaterial_Off = button->buttonRenderer->SharedMaterial();
     button->buttonMaterial_On = button->buttonMaterial_Off->Clone();
     button->buttonMaterial_On->SetColor("_Emission", {0.85f, 0.16f, 0.08f});
-    button->twitchBounceScript = AddBounce(button->buttonRenderer->gameObject);
+    button->twitchBounceScript = AddBounce(button->buttonRenderer->gameObject, kBounceDecay);
 }

@@ -32,7 +32,8 @@ float AxisUnitsPerDegree() {
 
 /// A question can come up while the walking controls are open, and is answered with the cursor.
 bool MayCaptureMouse() {
-    const bool pointing = VirtualCursors::CursorDesiredVisibilityGet(0) && DialogueScript::instance && DialogueScript::IsEnabled();
+    const bool pointing =
+        VirtualCursors::CursorDesiredVisibilityGet(0) && DialogueScript::instance && DialogueScript::IsEnabled();
     return !pointing && !ConsolePrompt::ConsoleIsEnabled();
 }
 
@@ -63,7 +64,8 @@ void BuildStick(GameObject* group) {
     // A thumb finds it without looking, so it reaches well beyond its picture.
     GameObject* area = Holder(group, "Stick", At(115, 115, 230, 230).From(kBottomLeft).Pivot(kCenter))->gameObject;
     Picture(area, "Base", At(0, 0, 140, 140), "TouchStickBase", Color::white.WithAlpha(0.55f));
-    area->Add<TouchStick>()->knob = Picture(area, "Knob", At(0, 0, 64, 64), "TouchStickKnob", kControlTint)->rectTransform;
+    area->Add<TouchStick>()->knob =
+        Picture(area, "Knob", At(0, 0, 64, 64), "TouchStickKnob", kControlTint)->rectTransform;
 }
 
 void BuildWalkingControls(MobileTouchPanel& panel) {
@@ -89,7 +91,7 @@ void BuildTitleButtons(MobileTouchPanel& panel) {
 
 void BuildTouchPanel(CameraUiGlobal* global) {
     // On a canvas of its own, so that the room can still be walked while the console has hidden the interface.
-    GameObject* root = CameraCanvas(global->gameObject->Get<Camera>(), "TouchPanel", kSortingOrder)->gameObject;
+    GameObject* root = CameraCanvas(global->myCamera, "TouchPanel", kSortingOrder)->gameObject;
     root->Add<TouchOnlyGroup>();
     MobileTouchPanel& panel = *root->Add<MobileTouchPanel>();
     global->mobileTouchPanel = &panel;
@@ -103,7 +105,9 @@ void BuildTouchPanel(CameraUiGlobal* global) {
     BuildTitleButtons(panel);
 
     // The counters have the top corners, so these stand just below them.
-    const auto atRightEdge = [](float y) { return At(-kMargin, y, kCornerButtonSize, kCornerButtonSize).From(kTopRight); };
+    const auto atRightEdge = [](float y) {
+        return At(-kMargin, y, kCornerButtonSize, kCornerButtonSize).From(kTopRight);
+    };
     panel.settingsBtn = RoundButton(root, "SettingsBtn", atRightEdge(-76), "TouchSettings");
     panel.backBtn = RoundButton(root, "BackBtn", atRightEdge(-76 - kCornerButtonSize - kMargin), "TouchBack");
     panel.resetBtn = RoundButton(panel.resetLookPanel->gameObject, "ResetLookBtn",

@@ -49,6 +49,10 @@ Text* WorldLabel(GameObject* anchor, float fontSize, Color color, TextAlignment 
     return Label(WorldCanvas(anchor)->gameObject, anchor->name + "Label", Fill(), fontSize, color, alignment);
 }
 
+Text* WorldTitle(GameObject* anchor, float fontSize, Color color) {
+    return Title(WorldCanvas(anchor)->gameObject, anchor->name + "Label", Fill(), fontSize, color);
+}
+
 RectTransform* Holder(GameObject* parent, std::string name, const Box& box) {
     RectTransform* rect = GameObject::Create(std::move(name), parent)->Add<RectTransform>();
     rect->SetAnchors(box.anchorMin, box.anchorMax);

@@ -77,6 +77,9 @@ Canvas* WorldCanvas(GameObject* anchor, float unitsWide = 0);
 Text* WorldLabel(GameObject* anchor, float fontSize, Color color = kWhite,
                  TextAlignment alignment = TextAlignment::Center);
 
+/// The same in bold, on one line.
+Text* WorldTitle(GameObject* anchor, float fontSize, Color color = kWhite);
+
 /// An empty rectangle that holds other pieces. Add a CanvasGroup to fade them, or a RectClip to cut them off.
 RectTransform* Holder(GameObject* parent, std::string name, const Box& box = Fill());
 /// A near-black panel with a thin border. On a canvas in the world's units, set its `borderScale`.

@@ -96,6 +96,20 @@ TEST_F(Scene, AHandleReadsNullOnceItsTargetIsDestroyedEvenIfTheSlotIsReused) {
     EXPECT_DEATH(component->SetEnabled(false), "missing or destroyed");
 }
 
+TEST_F(Scene, AnObjectMovedAwayWhileItIsDestroyedLeavesNoDanglingChild) {
+    struct Rescuer : Component {
+        void OnDestroy() override { gameObject->Find("child")->transform->SetParent(World::Find("haven")->transform); }
+    };
+    const GameObject* haven = GameObject::Create("haven");
+    GameObject* parent = GameObject::Create("parent");
+    parent->Add<Rescuer>();
+    const Ref<GameObject> child = GameObject::Create("child", parent);
+    parent->Destroy();
+    Frame();
+    EXPECT_FALSE(child);
+    EXPECT_TRUE(haven->transform->Children().empty());
+}
+
 TEST_F(Scene, TheOldSceneIsGoneBeforeTheNewOneWakes) {
     Scenes::Define({[] {
                         GameObject::Create("old")->Add<Witness>();

@@ -34,37 +34,37 @@ void Animator::UpdateAll(float deltaTime) {
     // Clip events may enable and disable animators.
     const std::vector<Animator*> animators = Registry<Animator>::All();
     for (Animator* animator : animators)
-        if (animator->IsActiveAndEnabled() && !animator->states.empty())
+        if (animator->IsActiveAndEnabled() && !animator->states_.empty())
             animator->Advance(deltaTime);
 }
 
 void Animator::AddState(AnimationClip clip, bool loop) {
-    states.push_back({std::make_shared<AnimationClip>(std::move(clip)), loop, {}});
+    states_.push_back({std::make_shared<AnimationClip>(std::move(clip)), loop, {}});
 }
 
 void Animator::AddModelStates(std::string_view model) {
     for (const AnimationClipPtr& clip : ModelClips(model))
-        states.push_back({clip, false, {}});
+        states_.push_back({clip, false, {}});
 }
 
 void Animator::SetLooping(std::string_view state, bool loop) {
-    states[IndexOf(state)].loop = loop;
+    states_[IndexOf(state)].loop = loop;
 }
 
 void Animator::SetDefaultState(std::string_view state) {
-    defaultState = IndexOf(state);
-    Enter(defaultState);
+    defaultState_ = IndexOf(state);
+    Enter(defaultState_);
 }
 
 bool Animator::HasState(std::string_view state) const {
-    return std::ranges::any_of(states, [state](const State& known) { return known.clip->name == state; });
+    return std::ranges::any_of(states_, [state](const State& known) { return known.clip->name == state; });
 }
 
 int Animator::IndexOf(std::string_view state) const {
-    const auto found = std::ranges::find_if(states, [state](const State& known) { return known.clip->name == state; });
-    if (found == states.end())
+    const auto found = std::ranges::find_if(states_, [state](const State& known) { return known.clip->name == state; });
+    if (found == states_.end())
         throw ContentError(fmt::format("The animator of {} has no state named {}.", gameObject->name, state));
-    return static_cast<int>(found - states.begin());
+    return static_cast<int>(found - states_.begin());
 }
 
 void Animator::AddTriggerTransition(std::string_view from, std::string_view to, std::string trigger) {
@@ -81,18 +81,18 @@ void Animator::AddExitTransition(std::string_view from, std::string_view to) {
 
 void Animator::AddTransition(Transition::Kind kind, std::string_view from, std::string_view to, std::string parameter,
                              int value) {
-    transitions.push_back({kind, from == kAnyState ? -1 : IndexOf(from), IndexOf(to), std::move(parameter), value});
+    transitions_.push_back({kind, from == kAnyState ? -1 : IndexOf(from), IndexOf(to), std::move(parameter), value});
 }
 
 void Animator::AddEvent(std::string_view state, float normalizedTime, std::function<void()> callback) {
-    std::vector<ClipEvent>& events = states[IndexOf(state)].events;
+    std::vector<ClipEvent>& events = states_[IndexOf(state)].events;
     events.insert(std::ranges::upper_bound(events, normalizedTime, {}, &ClipEvent::normalizedTime),
                   {normalizedTime, std::move(callback)});
 }
 
 int Animator::GetInteger(std::string_view parameter) const {
-    const auto found = integers.find(parameter);
-    return found == integers.end() ? 0 : found->second;
+    const auto found = integers_.find(parameter);
+    return found == integers_.end() ? 0 : found->second;
 }
 
 void Animator::Play(std::string_view state) {
@@ -103,12 +103,12 @@ void Animator::Play(std::string_view state) {
 }
 
 float Animator::Length() const {
-    const float length = states.empty() ? 0 : states[current].clip->length;
+    const float length = states_.empty() ? 0 : states_[current_].clip->length;
     return length > 0 ? length : 1;
 }
 
 float Animator::NormalizedTime() const {
-    return time / Length();
+    return time_ / Length();
 }
 
 void Animator::OnEnable() {
@@ -117,86 +117,86 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     Registry<Animator>::Remove(this);
-    triggers.clear();
-    Enter(defaultState);
+    triggers_.clear();
+    Enter(defaultState_);
 }
 
 void Animator::CloneTo(GameObject& clone) const {
     auto* copy = clone.Add<Animator>();
-    for (const State& state : states)
-        copy->states.push_back({state.clip, state.loop, {}});
-    copy->transitions = transitions;
-    copy->defaultState = copy->current = defaultState;
+    for (const State& state : states_)
+        copy->states_.push_back({state.clip, state.loop, {}});
+    copy->transitions_ = transitions_;
+    copy->defaultState_ = copy->current_ = defaultState_;
     copy->speed = speed;
     copy->SetEnabled(IsEnabled());
 }
 
 bool Animator::IsDue(const Transition& transition) const {
-    if (transition.from >= 0 && transition.from != current)
+    if (transition.from >= 0 && transition.from != current_)
         return false;
     switch (transition.kind) {
-    case Transition::Kind::Trigger: return triggers.contains(transition.parameter);
+    case Transition::Kind::Trigger: return triggers_.contains(transition.parameter);
     case Transition::Kind::Integer:
-        return transition.to != current && GetInteger(transition.parameter) == transition.value;
+        return transition.to != current_ && GetInteger(transition.parameter) == transition.value;
     case Transition::Kind::Exit: return NormalizedTime() > 1;
     }
     return false;
 }
 
 void Animator::TakeDueTransition() {
-    const auto due = std::ranges::find_if(transitions, [this](const Transition& known) { return IsDue(known); });
-    if (due == transitions.end())
+    const auto due = std::ranges::find_if(transitions_, [this](const Transition& known) { return IsDue(known); });
+    if (due == transitions_.end())
         return;
     if (due->kind == Transition::Kind::Trigger)
-        triggers.erase(due->parameter);
+        triggers_.erase(due->parameter);
     Enter(due->to);
 }
 
 void Animator::Enter(int state) {
     Unbind();
-    current = state;
-    time = 0;
-    ++visit;
+    current_ = state;
+    time_ = 0;
+    ++visit_;
 }
 
 void Animator::Advance(float deltaTime) {
     TakeDueTransition();
     const float before = NormalizedTime();
-    time += deltaTime * speed;
-    if (states[current].loop || before <= 1)
+    time_ += deltaTime * speed;
+    if (states_[current_].loop || before <= 1)
         Pose();
     RaiseEvents(before, NormalizedTime());
 }
 
 void Animator::Bind() {
-    for (const AnimationTrack& track : states[current].clip->tracks) {
+    for (const AnimationTrack& track : states_[current_].clip->tracks) {
         GameObject* node = track.node.empty() ? gameObject : gameObject->TryFind(track.node);
         if (!node && gameObject->name == track.node)
             node = gameObject;
-        bindings.push_back({node, node ? Read(*node->transform, track.property) : Vec4(0)});
+        bindings_.push_back({node, node ? Read(*node->transform, track.property) : Vec4(0)});
     }
 }
 
 void Animator::Unbind() {
-    for (std::size_t i = 0; i < bindings.size(); ++i)
-        if (bindings[i].node)
-            Write(*bindings[i].node->transform, states[current].clip->tracks[i].property, bindings[i].rest);
-    bindings.clear();
+    for (std::size_t i = 0; i < bindings_.size(); ++i)
+        if (bindings_[i].node)
+            Write(*bindings_[i].node->transform, states_[current_].clip->tracks[i].property, bindings_[i].rest);
+    bindings_.clear();
 }
 
 void Animator::Pose() {
-    if (bindings.empty())
+    if (bindings_.empty())
         Bind();
-    const State& state = states[current];
-    const float clipTime = state.loop ? Repeat(time, Length()) : time;
-    for (std::size_t i = 0; i < bindings.size(); ++i)
-        if (const AnimationTrack& track = state.clip->tracks[i]; bindings[i].node)
-            Write(*bindings[i].node->transform, track.property, track.Sample(clipTime));
+    const State& state = states_[current_];
+    const float clipTime = state.loop ? Repeat(time_, Length()) : time_;
+    for (std::size_t i = 0; i < bindings_.size(); ++i)
+        if (const AnimationTrack& track = state.clip->tracks[i]; bindings_[i].node)
+            Write(*bindings_[i].node->transform, track.property, track.Sample(clipTime));
 }
 
 void Animator::RaiseEvents(float from, float to) {
-    const State& state = states[current];
-    const unsigned thisVisit = visit;
+    const State& state = states_[current_];
+    const unsigned thisVisit = visit_;
     // An event at the very end of a lap may be due together with the start of the next.
     const int firstLap = state.loop ? std::max(FloorToInt(from) - 1, 0) : 0;
     const int lastLap = state.loop ? FloorToInt(to) : 0;
@@ -205,7 +205,7 @@ void Animator::RaiseEvents(float from, float to) {
             const float at = static_cast<float>(lap) + event.normalizedTime;
             if (at >= from && at < to)
                 event.callback();
-            if (visit != thisVisit)
+            if (visit_ != thisVisit)
                 return;
         }
 }

@@ -40,13 +40,13 @@ public:
     void AddEvent(std::string_view state, float normalizedTime, std::function<void()> callback);
 
     /// The trigger stays set until a transition uses it.
-    void SetTrigger(std::string_view trigger) { triggers.emplace(trigger); }
-    void SetInteger(std::string_view parameter, int value) { integers[std::string(parameter)] = value; }
+    void SetTrigger(std::string_view trigger) { triggers_.emplace(trigger); }
+    void SetInteger(std::string_view parameter, int value) { integers_[std::string(parameter)] = value; }
     int GetInteger(std::string_view parameter) const;
     /// Starts a state from its beginning; an error when there is none of that name.
     void Play(std::string_view state);
 
-    bool IsInState(std::string_view state) const { return !states.empty() && states[current].clip->name == state; }
+    bool IsInState(std::string_view state) const { return !states_.empty() && states_[current_].clip->name == state; }
     /// How many clip lengths the current state has played; it goes on growing after the end.
     float NormalizedTime() const;
 
@@ -95,16 +95,16 @@ private:
     float Length() const;
     void RaiseEvents(float from, float to);
 
-    std::vector<State> states;
-    std::vector<Transition> transitions;
-    std::set<std::string, std::less<>> triggers;
-    std::map<std::string, int, std::less<>> integers;
-    std::vector<Binding> bindings;
-    int defaultState = 0;
-    int current = 0;
-    float time = 0;
+    std::vector<State> states_;
+    std::vector<Transition> transitions_;
+    std::set<std::string, std::less<>> triggers_;
+    std::map<std::string, int, std::less<>> integers_;
+    std::vector<Binding> bindings_;
+    int defaultState_ = 0;
+    int current_ = 0;
+    float time_ = 0;
     /// Counts the states entered, so that a clip's events stop when one of them starts another state.
-    unsigned visit = 0;
+    unsigned visit_ = 0;
 };
 
 } // namespace engine

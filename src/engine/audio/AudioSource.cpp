@@ -32,7 +32,7 @@ void ApplyReverb(Speakers& speakers) {
 
 void Audio::Attach(Speakers* speakers) {
     for (AudioSource* source : Registry<AudioSource>::All())
-        source->voice.reset();
+        source->voice_.reset();
     attached = speakers;
 }
 
@@ -54,26 +54,26 @@ void AudioSource::Play() {
     Stop();
     if (!clip || !IsActiveAndEnabled())
         return;
-    state = State::Playing;
-    startedClip = clip;
-    time = 0;
-    startsThisFrame = true;
+    state_ = State::Playing;
+    startedClip_ = clip;
+    time_ = 0;
+    startsThisFrame_ = true;
 }
 
 void AudioSource::Stop() {
-    state = State::Stopped;
-    startsThisFrame = false;
-    voice.reset();
+    state_ = State::Stopped;
+    startsThisFrame_ = false;
+    voice_.reset();
 }
 
 void AudioSource::Pause() {
-    if (state == State::Playing)
-        state = State::Paused;
+    if (state_ == State::Playing)
+        state_ = State::Paused;
 }
 
 void AudioSource::UnPause() {
-    if (state == State::Paused)
-        state = State::Playing;
+    if (state_ == State::Paused)
+        state_ = State::Playing;
 }
 
 void AudioSource::OnEnable() {
@@ -87,26 +87,26 @@ void AudioSource::OnDisable() {
 
 void AudioSource::Advance(float deltaTime) {
     // This frame's delta passed before the sound began.
-    if (std::exchange(startsThisFrame, false) || state != State::Playing)
+    if (std::exchange(startsThisFrame_, false) || state_ != State::Playing)
         return;
-    time += deltaTime * std::max(pitch, 0.0f);
-    if (time < startedClip->length)
+    time_ += deltaTime * std::max(pitch, 0.0f);
+    if (time_ < startedClip_->length)
         return;
     if (loop)
-        time = 0;
+        time_ = 0;
     else
-        state = State::Stopped; // The voice is left to finish, since the device runs a little behind.
+        state_ = State::Stopped; // The voice is left to finish, since the device runs a little behind.
 }
 
 void AudioSource::Drive(Speakers& speakers, Vec3 listenerPosition) {
-    if (startsThisFrame)
-        voice = speakers.TakeVoice(*startedClip);
-    if (voice && voice->HasEnded())
-        voice.reset();
-    if (!voice)
+    if (startsThisFrame_)
+        voice_ = speakers.TakeVoice(*startedClip_);
+    if (voice_ && voice_->HasEnded())
+        voice_.reset();
+    if (!voice_)
         return;
-    voice->Follow(*this, listenerPosition);
-    voice->SetPaused(state == State::Paused);
+    voice_->Follow(*this, listenerPosition);
+    voice_->SetPaused(state_ == State::Paused);
 }
 
 void AudioListener::OnEnable() {

@@ -43,7 +43,7 @@ public:
     void Pause();
     void UnPause();
     /// Goes by the engine's clock, not the audio device's. A paused source is not playing.
-    bool IsPlaying() const { return state == State::Playing; }
+    bool IsPlaying() const { return state_ == State::Playing; }
 
 protected:
     void OnEnable() override;
@@ -58,11 +58,11 @@ private:
     void Advance(float deltaTime);
     void Drive(Speakers& speakers, Vec3 listenerPosition);
 
-    State state = State::Stopped;
-    const AudioClip* startedClip = nullptr;
-    float time = 0; ///< Seconds into the clip.
-    bool startsThisFrame = false;
-    std::unique_ptr<Voice> voice;
+    State state_ = State::Stopped;
+    const AudioClip* startedClip_ = nullptr;
+    float time_ = 0; ///< Seconds into the clip.
+    bool startsThisFrame_ = false;
+    std::unique_ptr<Voice> voice_;
 };
 
 /// The ears: placed sounds are heard from the oldest enabled listener.

@@ -83,24 +83,24 @@ std::unique_ptr<Speakers> Speakers::OpenLoopback() {
     return std::unique_ptr<Speakers>(device ? new Speakers(std::move(device)) : nullptr);
 }
 
-Speakers::Speakers(std::unique_ptr<Device> device) : device(std::move(device)) {
+Speakers::Speakers(std::unique_ptr<Device> device) : device_(std::move(device)) {
     alEnable(AL_SOURCE_DISTANCE_MODEL);
-    alGenAuxiliaryEffectSlots(1, &reverbSlot);
-    alGenEffects(1, &reverbEffect);
-    alEffecti(reverbEffect, AL_EFFECT_TYPE, AL_EFFECT_REVERB);
+    alGenAuxiliaryEffectSlots(1, &reverbSlot_);
+    alGenEffects(1, &reverbEffect_);
+    alEffecti(reverbEffect_, AL_EFFECT_TYPE, AL_EFFECT_REVERB);
 }
 
 Speakers::~Speakers() {
     Audio::Attach(nullptr);
-    alDeleteAuxiliaryEffectSlots(1, &reverbSlot);
-    alDeleteEffects(1, &reverbEffect);
-    for (const auto& [clip, buffer] : buffers)
+    alDeleteAuxiliaryEffectSlots(1, &reverbSlot_);
+    alDeleteEffects(1, &reverbEffect_);
+    for (const auto& [clip, buffer] : buffers_)
         alDeleteBuffers(1, &buffer);
 }
 
 std::vector<Vec2> Speakers::Render(int frames) {
     std::vector<Vec2> output(frames);
-    alcRenderSamplesSOFT(device->handle, output.data(), frames);
+    alcRenderSamplesSOFT(device_->handle, output.data(), frames);
     return output;
 }
 
@@ -112,14 +112,14 @@ void Speakers::PlaceListener(Vec3 position, Vec3 forward, Vec3 up) {
 }
 
 void Speakers::SetReverb(float level, float decaySeconds) {
-    if (level == reverbLevel && decaySeconds == reverbDecaySeconds)
+    if (level == reverbLevel_ && decaySeconds == reverbDecaySeconds_)
         return;
-    reverbLevel = level;
-    reverbDecaySeconds = decaySeconds;
-    alEffectf(reverbEffect, AL_REVERB_GAIN, std::clamp(level, AL_REVERB_MIN_GAIN, AL_REVERB_MAX_GAIN));
-    alEffectf(reverbEffect, AL_REVERB_DECAY_TIME,
+    reverbLevel_ = level;
+    reverbDecaySeconds_ = decaySeconds;
+    alEffectf(reverbEffect_, AL_REVERB_GAIN, std::clamp(level, AL_REVERB_MIN_GAIN, AL_REVERB_MAX_GAIN));
+    alEffectf(reverbEffect_, AL_REVERB_DECAY_TIME,
               std::clamp(decaySeconds, AL_REVERB_MIN_DECAY_TIME, AL_REVERB_MAX_DECAY_TIME));
-    alAuxiliaryEffectSloti(reverbSlot, AL_EFFECTSLOT_EFFECT, static_cast<ALint>(level > 0 ? reverbEffect : 0));
+    alAuxiliaryEffectSloti(reverbSlot_, AL_EFFECTSLOT_EFFECT, static_cast<ALint>(level > 0 ? reverbEffect_ : 0));
 }
 
 std::unique_ptr<Voice> Speakers::TakeVoice(const AudioClip& clip) {
@@ -128,14 +128,14 @@ std::unique_ptr<Voice> Speakers::TakeVoice(const AudioClip& clip) {
     if (name == 0)
         return nullptr;
     alSourcei(name, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
-    alSource3i(name, AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(reverbSlot), 0, AL_FILTER_NULL);
+    alSource3i(name, AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(reverbSlot_), 0, AL_FILTER_NULL);
     // The echo fades with distance as the sound itself does, not by OpenAL's own model of a room.
     alSourcei(name, AL_AUXILIARY_SEND_FILTER_GAIN_AUTO, AL_FALSE);
     return std::make_unique<Voice>(name);
 }
 
 unsigned Speakers::BufferOf(const AudioClip& clip) {
-    ALuint& buffer = buffers[&clip];
+    ALuint& buffer = buffers_[&clip];
     if (buffer == 0) {
         const std::vector<std::int16_t> samples = clip.Decode();
         alGenBuffers(1, &buffer);
@@ -146,43 +146,43 @@ unsigned Speakers::BufferOf(const AudioClip& clip) {
 }
 
 Voice::~Voice() {
-    alDeleteSources(1, &name);
+    alDeleteSources(1, &name_);
 }
 
 void Voice::Follow(const AudioSource& source, Vec3 listenerPosition) {
-    alSourcef(name, AL_GAIN, std::max(source.volume, 0.0f));
-    alSourcef(name, AL_PITCH, std::max(source.pitch, kLowestPitch));
-    alSourcei(name, AL_LOOPING, source.loop);
-    alSourcei(name, AL_SOURCE_SPATIALIZE_SOFT, source.spatial);
+    alSourcef(name_, AL_GAIN, std::max(source.volume, 0.0f));
+    alSourcef(name_, AL_PITCH, std::max(source.pitch, kLowestPitch));
+    alSourcei(name_, AL_LOOPING, source.loop);
+    alSourcei(name_, AL_SOURCE_SPATIALIZE_SOFT, source.spatial);
     if (!source.spatial)
         return;
 
     const Vec3 position = source.transform->Position();
     const Vec3 place = ToAl(position);
-    alSource3f(name, AL_POSITION, place.x, place.y, place.z);
+    alSource3f(name_, AL_POSITION, place.x, place.y, place.z);
     const float halfAngle = glm::radians(std::clamp(source.spread, 0.0f, 180.0f) / 2);
-    alSourcef(name, AL_SOURCE_RADIUS, glm::distance(position, listenerPosition) * std::sin(halfAngle));
+    alSourcef(name_, AL_SOURCE_RADIUS, glm::distance(position, listenerPosition) * std::sin(halfAngle));
 
     const bool linear = source.rolloff == AudioRolloff::Linear;
-    alSourcei(name, AL_DISTANCE_MODEL, linear ? AL_LINEAR_DISTANCE_CLAMPED : AL_INVERSE_DISTANCE_CLAMPED);
-    alSourcef(name, AL_REFERENCE_DISTANCE, std::max(source.minDistance, linear ? 0 : kSmallestLogarithmicDistance));
-    alSourcef(name, AL_MAX_DISTANCE, source.maxDistance);
-    alSourcef(name, AL_ROOM_ROLLOFF_FACTOR, 1);
+    alSourcei(name_, AL_DISTANCE_MODEL, linear ? AL_LINEAR_DISTANCE_CLAMPED : AL_INVERSE_DISTANCE_CLAMPED);
+    alSourcef(name_, AL_REFERENCE_DISTANCE, std::max(source.minDistance, linear ? 0 : kSmallestLogarithmicDistance));
+    alSourcef(name_, AL_MAX_DISTANCE, source.maxDistance);
+    alSourcef(name_, AL_ROOM_ROLLOFF_FACTOR, 1);
 }
 
 void Voice::SetPaused(bool pause) {
-    if (pause == paused)
+    if (pause == paused_)
         return;
-    paused = pause;
+    paused_ = pause;
     if (pause)
-        alSourcePause(name);
+        alSourcePause(name_);
     else if (!HasEnded()) // Playing a voice that has ended would start it over.
-        alSourcePlay(name);
+        alSourcePlay(name_);
 }
 
 bool Voice::HasEnded() const {
     ALint state = AL_STOPPED;
-    alGetSourcei(name, AL_SOURCE_STATE, &state);
+    alGetSourcei(name_, AL_SOURCE_STATE, &state);
     return state == AL_STOPPED;
 }
 

@@ -35,18 +35,18 @@ private:
     explicit Speakers(std::unique_ptr<Device> device);
     unsigned BufferOf(const AudioClip& clip);
 
-    std::unique_ptr<Device> device;
-    std::map<const AudioClip*, unsigned> buffers;
-    unsigned reverbSlot = 0;
-    unsigned reverbEffect = 0;
-    float reverbLevel = 0;
-    float reverbDecaySeconds = 0;
+    std::unique_ptr<Device> device_;
+    std::map<const AudioClip*, unsigned> buffers_;
+    unsigned reverbSlot_ = 0;
+    unsigned reverbEffect_ = 0;
+    float reverbLevel_ = 0;
+    float reverbDecaySeconds_ = 0;
 };
 
 /// One sound coming out of the speakers, cut off when this is destroyed.
 class Voice {
 public:
-    explicit Voice(unsigned name) : name(name) {}
+    explicit Voice(unsigned name) : name_(name) {}
     ~Voice();
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
@@ -57,8 +57,8 @@ public:
     bool HasEnded() const;
 
 private:
-    unsigned name;
-    bool paused = true;
+    unsigned name_;
+    bool paused_ = true;
 };
 
 } // namespace engine

@@ -9,29 +9,29 @@ namespace engine {
 template <class Button>
 class ButtonSet {
 public:
-    bool IsHeld(Button button) const { return Test(held, button); }
-    bool WentDown(Button button) const { return Test(wentDown, button); }
-    bool WentUp(Button button) const { return Test(wentUp, button); }
-    bool WasHeld(Button button) const { return Test(heldBefore, button); }
-    bool AnyWentDown() const { return wentDown.any(); }
+    bool IsHeld(Button button) const { return Test(held_, button); }
+    bool WentDown(Button button) const { return Test(wentDown_, button); }
+    bool WentUp(Button button) const { return Test(wentUp_, button); }
+    bool WasHeld(Button button) const { return Test(heldBefore_, button); }
+    bool AnyWentDown() const { return wentDown_.any(); }
 
     void BeginFrame() {
-        heldBefore = held;
-        wentDown.reset();
-        wentUp.reset();
+        heldBefore_ = held_;
+        wentDown_.reset();
+        wentUp_.reset();
     }
 
     void Set(Button button, bool down) {
         const auto index = static_cast<std::size_t>(button);
-        if (index >= kSize || held[index] == down)
+        if (index >= kSize || held_[index] == down)
             return;
-        held[index] = down;
-        (down ? wentDown : wentUp)[index] = true;
+        held_[index] = down;
+        (down ? wentDown_ : wentUp_)[index] = true;
     }
 
     void ReleaseAll() {
-        wentUp |= held;
-        held.reset();
+        wentUp_ |= held_;
+        held_.reset();
     }
 
 private:
@@ -43,7 +43,7 @@ private:
         return index < kSize && bits[index];
     }
 
-    Bits held, heldBefore, wentDown, wentUp;
+    Bits held_, heldBefore_, wentDown_, wentUp_;
 };
 
 } // namespace engine

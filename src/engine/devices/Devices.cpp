@@ -205,10 +205,6 @@ bool Devices::QuitRequested() {
     return state.quitRequested;
 }
 
-bool Devices::HasFocus() {
-    return state.focused;
-}
-
 bool Keyboard::IsHeld(Key key) {
     return state.keyboard.bySymbol.IsHeld(key);
 }

@@ -17,8 +17,6 @@ void Attach(InputSource* source, bool mouseIsFinger = false);
 void Update();
 /// Whether the player has asked to close the window.
 bool QuitRequested();
-/// Whether the window has the keyboard.
-bool HasFocus();
 } // namespace Devices
 
 /// Keys by the symbol that the player's layout prints on them. "Went" means in this frame.

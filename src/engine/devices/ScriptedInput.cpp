@@ -3,7 +3,7 @@
 namespace engine {
 
 void ScriptedInput::Send(InputEvent event) {
-    pending.push_back(std::move(event));
+    pending_.push_back(std::move(event));
 }
 
 void ScriptedInput::TapKey(Key key) {
@@ -12,8 +12,8 @@ void ScriptedInput::TapKey(Key key) {
 }
 
 void ScriptedInput::MoveMouseTo(Vec2 position) {
-    Send(MouseMoveEvent{position, position - mousePosition});
-    mousePosition = position;
+    Send(MouseMoveEvent{position, position - mousePosition_});
+    mousePosition_ = position;
 }
 
 void ScriptedInput::Click(MouseButton button) {
@@ -22,8 +22,8 @@ void ScriptedInput::Click(MouseButton button) {
 }
 
 void ScriptedInput::Poll(std::vector<InputEvent>& events) {
-    events.insert(events.end(), pending.begin(), pending.end());
-    pending.clear();
+    events.insert(events.end(), pending_.begin(), pending_.end());
+    pending_.clear();
 }
 
 void ScriptedInput::Rumble(int gamepadId, float left, float right, float seconds) {

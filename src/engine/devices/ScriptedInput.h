@@ -25,7 +25,7 @@ public:
     /// Moves the mouse to a point of the screen.
     void MoveMouseTo(Vec2 position);
     /// Moves a captured mouse: there is motion, but the pointer stays where it is.
-    void MoveMouseBy(Vec2 motion) { Send(MouseMoveEvent{mousePosition, motion}); }
+    void MoveMouseBy(Vec2 motion) { Send(MouseMoveEvent{mousePosition_, motion}); }
     void MouseDown(MouseButton button = MouseButton::Left) { Send(MouseButtonEvent{button, true}); }
     void MouseUp(MouseButton button = MouseButton::Left) { Send(MouseButtonEvent{button, false}); }
     /// Presses and releases a mouse button within one frame.
@@ -41,8 +41,8 @@ public:
     std::map<int, RumbleCommand> lastRumble; ///< By gamepad id.
 
 private:
-    std::vector<InputEvent> pending;
-    Vec2 mousePosition{};
+    std::vector<InputEvent> pending_;
+    Vec2 mousePosition_{};
 };
 
 } // namespace engine

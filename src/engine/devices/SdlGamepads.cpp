@@ -57,7 +57,7 @@ SdlGamepads::SdlGamepads() {
 }
 
 SdlGamepads::~SdlGamepads() {
-    pads.clear();
+    pads_.clear();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -66,12 +66,12 @@ void SdlGamepads::Translate(const SDL_Event& event, std::vector<InputEvent>& eve
     case SDL_CONTROLLERDEVICEADDED:
         if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
             const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-            pads[id] = std::make_unique<OpenPad>(OpenPad{{controller, SDL_GameControllerClose}});
+            pads_[id] = std::make_unique<OpenPad>(OpenPad{{controller, SDL_GameControllerClose}});
             events.emplace_back(GamepadPlugEvent{id, true});
         }
         break;
     case SDL_CONTROLLERDEVICEREMOVED:
-        pads.erase(event.cdevice.which);
+        pads_.erase(event.cdevice.which);
         events.emplace_back(GamepadPlugEvent{event.cdevice.which, false});
         break;
     case SDL_CONTROLLERBUTTONDOWN:
@@ -90,7 +90,7 @@ void SdlGamepads::Translate(const SDL_Event& event, std::vector<InputEvent>& eve
 }
 
 void SdlGamepads::Rumble(int id, float left, float right, float seconds) {
-    if (const auto found = pads.find(id); found != pads.end()) {
+    if (const auto found = pads_.find(id); found != pads_.end()) {
         SDL_GameControllerRumble(found->second->controller.get(), MotorSpeed(left), MotorSpeed(right),
                                  static_cast<Uint32>(seconds * 1000));
     }

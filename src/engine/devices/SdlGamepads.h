@@ -21,7 +21,7 @@ public:
 
 private:
     struct OpenPad;
-    std::map<int, std::unique_ptr<OpenPad>> pads;
+    std::map<int, std::unique_ptr<OpenPad>> pads_;
 };
 
 } // namespace engine

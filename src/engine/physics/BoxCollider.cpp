@@ -21,11 +21,11 @@ std::optional<float> BoxCollider::Raycast(const Ray& ray, float maxDistance) con
 }
 
 const Mat4& BoxCollider::WorldToLocal() const {
-    if (const uint32_t revision = transform->Revision(); revision != invertedRevision) {
-        worldToLocal = glm::inverse(transform->LocalToWorld());
-        invertedRevision = revision;
+    if (const uint32_t revision = transform->Revision(); revision != invertedRevision_) {
+        worldToLocal_ = glm::inverse(transform->LocalToWorld());
+        invertedRevision_ = revision;
     }
-    return worldToLocal;
+    return worldToLocal_;
 }
 
 void BoxCollider::OnEnable() {

@@ -25,8 +25,8 @@ protected:
 private:
     const Mat4& WorldToLocal() const;
 
-    mutable Mat4 worldToLocal{1};
-    mutable std::optional<uint32_t> invertedRevision;
+    mutable Mat4 worldToLocal_{1};
+    mutable std::optional<uint32_t> invertedRevision_;
 };
 
 } // namespace engine

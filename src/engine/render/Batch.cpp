@@ -12,12 +12,12 @@ void Batch::Quad(const BatchStyle& style, const std::array<BatchVertex, 4>& corn
     if (!visible)
         return;
 
-    if (runs.size() == firstOpenRun || runs.back().style != style || runs.back().depthTest != depthTest)
-        runs.push_back({style, depthTest, true, static_cast<int>(vertices.size() / 4), 0});
-    runs.back().solid = runs.back().solid && solid;
-    ++runs.back().quadCount;
+    if (runs_.size() == firstOpenRun_ || runs_.back().style != style || runs_.back().depthTest != depthTest_)
+        runs_.push_back({style, depthTest_, true, static_cast<int>(vertices_.size() / 4), 0});
+    runs_.back().solid = runs_.back().solid && solid;
+    ++runs_.back().quadCount;
     for (const auto& [position, uv, color] : corners)
-        vertices.push_back(
+        vertices_.push_back(
             {Vec3(transform * Vec4(position, 1)), uv, Pixel::FromUnit(color.r, color.g, color.b, color.a)});
 }
 

@@ -56,11 +56,11 @@ private:
         int quadCount;
     };
 
-    std::vector<Vertex> vertices;
-    std::vector<Run> runs;
+    std::vector<Vertex> vertices_;
+    std::vector<Run> runs_;
     /// Runs before this one are closed, because a mesh is drawn after them.
-    std::size_t firstOpenRun = 0;
-    bool depthTest = false;
+    std::size_t firstOpenRun_ = 0;
+    bool depthTest_ = false;
 };
 
 } // namespace engine

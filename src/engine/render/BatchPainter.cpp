@@ -19,17 +19,17 @@ public:
     }
 
     void Bind() const {
-        glBindVertexArray(vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, vertices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+        glBindVertexArray(vertexArray_);
+        glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     }
 
     void EnsureIndicesFor(std::size_t quads) {
-        if (quads <= capacity)
+        if (quads <= capacity_)
             return;
-        capacity = quads * 2;
+        capacity_ = quads * 2;
         std::vector<GLuint> data;
-        for (GLuint quad = 0; quad < capacity; ++quad)
+        for (GLuint quad = 0; quad < capacity_; ++quad)
             for (const GLuint corner : {0, 1, 2, 0, 2, 3})
                 data.push_back(quad * 4 + corner);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(GLuint)), data.data(),
@@ -38,15 +38,15 @@ public:
 
 private:
     QuadBuffers() {
-        glGenVertexArrays(1, &vertexArray);
-        glGenBuffers(1, &vertices);
-        glGenBuffers(1, &indices);
+        glGenVertexArrays(1, &vertexArray_);
+        glGenBuffers(1, &vertices_);
+        glGenBuffers(1, &indices_);
     }
 
-    GLuint vertexArray = 0;
-    GLuint vertices = 0;
-    GLuint indices = 0;
-    std::size_t capacity = 0;
+    GLuint vertexArray_ = 0;
+    GLuint vertices_ = 0;
+    GLuint indices_ = 0;
+    std::size_t capacity_ = 0;
 };
 
 std::string_view DefinesFor(const BatchStyle& style, bool evenTexels) {
@@ -60,46 +60,46 @@ std::string_view DefinesFor(const BatchStyle& style, bool evenTexels) {
 } // namespace
 
 void BatchPainter::Add(Drawable& drawable, bool depthTest) {
-    batch.transform = Mat4(1);
-    batch.depthTest = depthTest;
-    drawable.Draw(view, batch);
+    batch_.transform = Mat4(1);
+    batch_.depthTest_ = depthTest;
+    drawable.Draw(view_, batch_);
 }
 
 std::size_t BatchPainter::EndStretch() {
-    batch.firstOpenRun = batch.runs.size();
-    return batch.firstOpenRun;
+    batch_.firstOpenRun_ = batch_.runs_.size();
+    return batch_.firstOpenRun_;
 }
 
 void BatchPainter::ListTextures(std::vector<Texture*>& textures) const {
-    for (const Batch::Run& run : batch.runs)
+    for (const Batch::Run& run : batch_.runs_)
         textures.push_back(run.style.texture);
 }
 
 void BatchPainter::PaintUpTo(std::size_t end, Vec2 fogRamp) {
-    if (painted >= end)
+    if (painted_ >= end)
         return;
     QuadBuffers::Shared().Bind();
-    if (painted == 0)
+    if (painted_ == 0)
         Upload();
     gl::SetCulling(false);
-    for (; painted < end; ++painted)
-        Paint(batch.runs[painted], fogRamp);
+    for (; painted_ < end; ++painted_)
+        Paint(batch_.runs_[painted_], fogRamp);
 }
 
 void BatchPainter::Upload() const {
     using Vertex = Batch::Vertex;
-    QuadBuffers::Shared().EnsureIndicesFor(batch.vertices.size() / 4);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex)),
-                 batch.vertices.data(), GL_STREAM_DRAW);
+    QuadBuffers::Shared().EnsureIndicesFor(batch_.vertices_.size() / 4);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.vertices_.size() * sizeof(Vertex)),
+                 batch_.vertices_.data(), GL_STREAM_DRAW);
     gl::DescribeAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     gl::DescribeAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     gl::DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
 bool BatchPainter::HasUnevenTexels(const Batch::Run& run) const {
-    if (view.camera || run.style.texture->filterMode != FilterMode::Point)
+    if (view_.camera || run.style.texture->filterMode != FilterMode::Point)
         return false;
-    const Batch::Vertex* corners = &batch.vertices[4 * static_cast<std::size_t>(run.firstQuad)];
+    const Batch::Vertex* corners = &batch_.vertices_[4 * static_cast<std::size_t>(run.firstQuad)];
     const Vec2 size(run.style.texture->Width(), run.style.texture->Height());
     const float zoom =
         glm::distance(corners[0].position, corners[2].position) / glm::length((corners[2].uv - corners[0].uv) * size);
@@ -115,7 +115,7 @@ void BatchPainter::Paint(const Batch::Run& run, Vec2 fogRamp) const {
     const bool evenTexels = premultiplied && HasUnevenTexels(run);
 
     Shader& shader = Shader::Use("Batch", "Batch", DefinesFor(style, evenTexels));
-    shader.Set("viewProjection", view.viewProjection);
+    shader.Set("viewProjection", view_.viewProjection);
     shader.Set("fogRamp", fogRamp);
     shader.Set("premultiplied", premultiplied ? 1.0f : 0.0f);
     if (style.texture) {

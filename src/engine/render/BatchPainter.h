@@ -9,12 +9,12 @@ namespace engine {
 /// Gathers the quads of one view's drawables, and later paints them in stretches, so that meshes can come between.
 class BatchPainter {
 public:
-    explicit BatchPainter(const DrawView& view) : view(view) {}
+    explicit BatchPainter(const DrawView& view) : view_(view) {}
 
     void Add(Drawable& drawable, bool depthTest);
     /// Ends the stretch of quads added so far; PaintUpTo takes what it returns.
     std::size_t EndStretch();
-    bool IsEmpty() const { return batch.runs.empty(); }
+    bool IsEmpty() const { return batch_.runs_.empty(); }
     void ListTextures(std::vector<Texture*>& textures) const;
 
     /// Paints what is still unpainted before the end of a stretch. Quads fade out by `fogRamp`, see SurfacePainter.
@@ -26,9 +26,9 @@ private:
     bool HasUnevenTexels(const Batch::Run& run) const;
     void Paint(const Batch::Run& run, Vec2 fogRamp) const;
 
-    DrawView view;
-    Batch batch;
-    std::size_t painted = 0;
+    DrawView view_;
+    Batch batch_;
+    std::size_t painted_ = 0;
 };
 
 } // namespace engine

@@ -15,9 +15,11 @@ struct Pixel {
 
     /// From channels between 0 and 1.
     static Pixel FromUnit(float r, float g, float b, float a) {
+        // NOLINTBEGIN(bugprone-incorrect-roundings): never negative, and lround would be a call for every vertex.
         const auto byte = [](float unit) {
             return static_cast<std::uint8_t>(std::clamp(unit, 0.0f, 1.0f) * 255 + 0.5f);
         };
+        // NOLINTEND(bugprone-incorrect-roundings)
         return {byte(r), byte(g), byte(b), byte(a)};
     }
 

@@ -47,10 +47,6 @@ Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
     return WorldToViewportPoint(point) * Vec3(Screen::Size(), 1);
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
-    return ViewportToWorldPoint(point / Vec3(Screen::Size(), 1));
-}
-
 Ray Camera::ViewportPointToRay(Vec2 point) const {
     const Vec3 direction = orthographic ? kForward : glm::normalize(Vec3((point - 0.5f) * ViewSizeAt(1), 1));
     return {ViewportToWorldPoint({point, nearClipPlane}), transform->Rotation() * direction};

@@ -30,18 +30,18 @@ void ScissorTo(glm::ivec4 pixels) {
 } // namespace
 
 CameraPass::CameraPass(const Camera& camera)
-    : camera(camera), view{&camera, camera.PixelSize(), camera.ProjectionMatrix() * camera.ViewMatrix()},
-      viewMatrix(camera.ViewMatrix()), surfaces(view), quads(view) {
+    : camera_(camera), view_{&camera, camera.PixelSize(), camera.ProjectionMatrix() * camera.ViewMatrix()},
+      viewMatrix_(camera.ViewMatrix()), surfaces_(view_), quads_(view_) {
     GatherSurfaces();
     GatherQuads();
 }
 
 bool CameraPass::Sees(const MeshRenderer& renderer) const {
-    return view.Shows(renderer.gameObject->layer) && view.Sees(renderer.WorldBounds());
+    return view_.Shows(renderer.gameObject->layer) && view_.Sees(renderer.WorldBounds());
 }
 
 float CameraPass::DistanceTo(Vec3 point) const {
-    return (viewMatrix * Vec4(point, 1)).z;
+    return (viewMatrix_ * Vec4(point, 1)).z;
 }
 
 void CameraPass::GatherSurfaces() {
@@ -57,12 +57,12 @@ void CameraPass::GatherSurfaces() {
                 continue;
             // Opaque meshes go by their far side, so that walls come after what stands before them.
             if (material->blend == BlendMode::Opaque)
-                opaque.push_back({renderer, part, material, distance + glm::length(bounds.Size()) / 2});
+                opaque_.push_back({renderer, part, material, distance + glm::length(bounds.Size()) / 2});
             else
-                blended.push_back({renderer, part, material, distance});
+                blended_.push_back({renderer, part, material, distance});
         }
     }
-    std::ranges::stable_sort(opaque, {}, &Surface::distance);
+    std::ranges::stable_sort(opaque_, {}, &Surface::distance);
 }
 
 void CameraPass::GatherQuads() {
@@ -70,7 +70,7 @@ void CameraPass::GatherQuads() {
     const auto placeOf = [](const Surface& surface) {
         return Place(surface.renderer->sortingOrder, -surface.distance);
     };
-    std::ranges::stable_sort(blended, {}, placeOf);
+    std::ranges::stable_sort(blended_, {}, placeOf);
 
     struct Entry {
         Place place;
@@ -79,53 +79,53 @@ void CameraPass::GatherQuads() {
     };
     std::vector<Entry> entries;
     for (Drawable* drawable : Registry<Drawable>::All())
-        if (const auto order = drawable->OrderIn(view))
+        if (const auto order = drawable->OrderIn(view_))
             entries.push_back({{order->sortingOrder, -DistanceTo(order->position)}, drawable, order->depthTest});
     std::ranges::stable_sort(entries, {}, &Entry::place);
 
     auto next = entries.begin();
-    for (Surface& surface : blended) {
+    for (Surface& surface : blended_) {
         for (; next != entries.end() && next->place < placeOf(surface); ++next)
-            quads.Add(*next->drawable, next->depthTest);
-        surface.quadsBehind = quads.EndStretch();
+            quads_.Add(*next->drawable, next->depthTest);
+        surface.quadsBehind = quads_.EndStretch();
     }
     for (; next != entries.end(); ++next)
-        quads.Add(*next->drawable, next->depthTest);
+        quads_.Add(*next->drawable, next->depthTest);
 }
 
 void CameraPass::ListTextures(std::vector<Texture*>& textures) const {
-    quads.ListTextures(textures);
-    for (const auto* list : {&opaque, &blended})
+    quads_.ListTextures(textures);
+    for (const auto* list : {&opaque_, &blended_})
         for (const Surface& surface : *list)
             for (const auto& [property, texture] : surface.material->Textures())
                 textures.push_back(texture.get());
 }
 
 void CameraPass::Draw(RenderTexture& target) {
-    const bool clearsColor = camera.clear == Camera::Clear::Color;
-    if (clearsColor || !opaque.empty() || !blended.empty() || !quads.IsEmpty()) {
+    const bool clearsColor = camera_.clear == Camera::Clear::Color;
+    if (clearsColor || !opaque_.empty() || !blended_.empty() || !quads_.IsEmpty()) {
         ++gl::CurrentStats().cameras;
         target.BindAsTarget();
         gl::Clear(clearsColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT,
-                  camera.backgroundColor);
+                  camera_.backgroundColor);
         if (clearsColor)
-            target.SetOpaque(camera.backgroundColor.a >= 1);
+            target.SetOpaque(camera_.backgroundColor.a >= 1);
     }
 
-    for (const Surface& surface : opaque)
-        surfaces.Paint(*surface.renderer, surface.part, *surface.material);
+    for (const Surface& surface : opaque_)
+        surfaces_.Paint(*surface.renderer, surface.part, *surface.material);
     for (const Outline* outline : Registry<Outline>::All())
         DrawOutline(*outline, target);
-    for (const Surface& surface : blended) {
-        quads.PaintUpTo(surface.quadsBehind, surfaces.FogRamp());
-        surfaces.Paint(*surface.renderer, surface.part, *surface.material);
+    for (const Surface& surface : blended_) {
+        quads_.PaintUpTo(surface.quadsBehind, surfaces_.FogRamp());
+        surfaces_.Paint(*surface.renderer, surface.part, *surface.material);
     }
-    quads.PaintUpTo(quads.EndStretch(), surfaces.FogRamp());
+    quads_.PaintUpTo(quads_.EndStretch(), surfaces_.FogRamp());
 
-    if (auto* volume = camera.gameObject->Get<PostProcessVolume>(); volume && volume->IsEnabled())
-        volume->Apply(camera, target);
-    if (camera.onRenderImage)
-        camera.onRenderImage(target);
+    if (auto* volume = camera_.gameObject->Get<PostProcessVolume>(); volume && volume->IsEnabled())
+        volume->Apply(camera_, target);
+    if (camera_.onRenderImage)
+        camera_.onRenderImage(target);
 }
 
 void CameraPass::DrawOutline(const Outline& outline, RenderTexture& target) const {
@@ -140,15 +140,15 @@ void CameraPass::DrawOutline(const Outline& outline, RenderTexture& target) cons
     RenderTexture& mask = gl::Scratch("silhouette", target.Width(), target.Height());
     target.BindDepthWith(mask);
     glEnable(GL_SCISSOR_TEST);
-    ScissorTo(CoveredPixels(view, bounds, 2 * outline.width + 1));
+    ScissorTo(CoveredPixels(view_, bounds, 2 * outline.width + 1));
     gl::Clear(GL_COLOR_BUFFER_BIT);
     for (const MeshRenderer* renderer : renderers)
-        surfaces.PaintSilhouette(*renderer);
+        surfaces_.PaintSilhouette(*renderer);
 
     const MaterialPtr line = Material::Create("Outline", outline.color);
     line->SetFloat("_Width", static_cast<float>(outline.width));
     target.BindAsTarget();
-    ScissorTo(CoveredPixels(view, bounds, outline.width + 1));
+    ScissorTo(CoveredPixels(view_, bounds, outline.width + 1));
     gl::SetBlend(BlendMode::Alpha);
     gl::DrawScreenPass(mask, FilterMode::Point, *line);
     glDisable(GL_SCISSOR_TEST);

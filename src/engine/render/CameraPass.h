@@ -34,13 +34,13 @@ private:
     void GatherQuads();
     void DrawOutline(const Outline& outline, RenderTexture& target) const;
 
-    const Camera& camera;
-    DrawView view;
-    Mat4 viewMatrix;
-    SurfacePainter surfaces;
-    BatchPainter quads;
-    std::vector<Surface> opaque;
-    std::vector<Surface> blended;
+    const Camera& camera_;
+    DrawView view_;
+    Mat4 viewMatrix_;
+    SurfacePainter surfaces_;
+    BatchPainter quads_;
+    std::vector<Surface> opaque_;
+    std::vector<Surface> blended_;
 };
 
 } // namespace engine

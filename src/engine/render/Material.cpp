@@ -28,30 +28,26 @@ Color Material::GetColor(std::string_view property) const {
 }
 
 void Material::SetVector(std::string_view property, Vec4 value) {
-    Assign(values, property, value);
+    Assign(values_, property, value);
 }
 
 Vec4 Material::GetVector(std::string_view property) const {
-    const auto found = values.find(property);
-    return found == values.end() ? Vec4(0) : found->second;
+    const auto found = values_.find(property);
+    return found == values_.end() ? Vec4(0) : found->second;
 }
 
 void Material::SetTexture(std::string_view property, TexturePtr texture) {
-    Assign(textures, property, std::move(texture));
+    Assign(textures_, property, std::move(texture));
 }
 
 TexturePtr Material::GetTexture(std::string_view property) const {
-    const auto found = textures.find(property);
-    return found == textures.end() ? nullptr : found->second;
-}
-
-void Material::SetTextureOffset(Vec2 offset) {
-    SetVector("_MainTex_ST", Vec4(Vec2(GetVector("_MainTex_ST")), offset));
+    const auto found = textures_.find(property);
+    return found == textures_.end() ? nullptr : found->second;
 }
 
 bool Material::LooksLike(const Material& other) const {
     return shader == other.shader && blend == other.blend && doubleSided == other.doubleSided &&
-           values == other.values && textures == other.textures;
+           values_ == other.values_ && textures_ == other.textures_;
 }
 
 } // namespace engine

@@ -48,9 +48,8 @@ public:
     /// The main texture, "_MainTex".
     void SetMainTexture(TexturePtr texture) { SetTexture("_MainTex", std::move(texture)); }
     TexturePtr MainTexture() const { return GetTexture("_MainTex"); }
-    void SetTextureOffset(Vec2 offset);
 
-    const std::map<std::string, TexturePtr, std::less<>>& Textures() const { return textures; }
+    const std::map<std::string, TexturePtr, std::less<>>& Textures() const { return textures_; }
 
     /// Whether both would draw the same, whatever their names.
     bool LooksLike(const Material& other) const;
@@ -61,8 +60,8 @@ public:
     bool doubleSided = false;
 
 private:
-    std::map<std::string, Vec4, std::less<>> values;
-    std::map<std::string, TexturePtr, std::less<>> textures;
+    std::map<std::string, Vec4, std::less<>> values_;
+    std::map<std::string, TexturePtr, std::less<>> textures_;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/render/Gl.h"
+#include "engine/system/Display.h"
 
 #include <cstddef>
 
@@ -40,14 +41,16 @@ void Geometry::Append(const Geometry& other, const Mat4& matrix) {
     }
 }
 
-Mesh::Mesh(std::vector<Geometry> parts) : parts(std::move(parts)) {
-    for (const Geometry& part : this->parts)
+Mesh::Mesh(std::vector<Geometry> parts) : parts_(std::move(parts)) {
+    for (const Geometry& part : parts_)
         for (const MeshVertex& vertex : part.vertices)
-            bounds.Add(vertex.position);
+            bounds_.Add(vertex.position);
 }
 
 Mesh::~Mesh() {
-    for (const DeviceBuffers& part : buffers) {
+    if (!Display::AnyIsOpen())
+        return;
+    for (const DeviceBuffers& part : buffers_) {
         glDeleteVertexArrays(1, &part.vertexArray);
         glDeleteBuffers(1, &part.vertices);
         glDeleteBuffers(1, &part.indices);
@@ -78,10 +81,10 @@ Mesh::DeviceBuffers Mesh::Upload(const Geometry& geometry) {
 }
 
 void Mesh::Draw(std::size_t part) const {
-    while (buffers.size() < parts.size())
-        buffers.push_back(Upload(parts[buffers.size()]));
-    const std::size_t indexCount = parts[part].indices.size();
-    glBindVertexArray(buffers[part].vertexArray);
+    while (buffers_.size() < parts_.size())
+        buffers_.push_back(Upload(parts_[buffers_.size()]));
+    const std::size_t indexCount = parts_[part].indices.size();
+    glBindVertexArray(buffers_[part].vertexArray);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
     gl::CountDraw(indexCount / 3);
 }

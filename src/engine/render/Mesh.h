@@ -43,8 +43,8 @@ public:
     /// A square of side 1 in the x-y plane, read by someone looking along +z.
     static const MeshPtr& Quad();
 
-    const std::vector<Geometry>& Parts() const { return parts; }
-    const Bounds& LocalBounds() const { return bounds; }
+    const std::vector<Geometry>& Parts() const { return parts_; }
+    const Bounds& LocalBounds() const { return bounds_; }
 
     /// Draws one part with the shader in use. For the renderer.
     void Draw(std::size_t part) const;
@@ -57,9 +57,9 @@ private:
     };
     static DeviceBuffers Upload(const Geometry& geometry);
 
-    std::vector<Geometry> parts;
-    Bounds bounds;
-    mutable std::vector<DeviceBuffers> buffers;
+    std::vector<Geometry> parts_;
+    Bounds bounds_;
+    mutable std::vector<DeviceBuffers> buffers_;
 };
 
 } // namespace engine

@@ -21,7 +21,7 @@ private:
         Geometry geometry;
     };
 
-    std::vector<Part> parts;
+    std::vector<Part> parts_;
 };
 
 } // namespace engine

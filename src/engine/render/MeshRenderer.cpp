@@ -15,9 +15,9 @@ void MeshRenderer::SetAllMaterials(const MaterialPtr& material) {
 }
 
 MaterialPtr MeshRenderer::OwnMaterial() {
-    if (const MaterialPtr shared = SharedMaterial(); shared && shared != ownMaterial.lock()) {
+    if (const MaterialPtr shared = SharedMaterial(); shared && shared != ownMaterial_.lock()) {
         SetSharedMaterial(shared->Clone());
-        ownMaterial = materials.front();
+        ownMaterial_ = materials.front();
     }
     return SharedMaterial();
 }

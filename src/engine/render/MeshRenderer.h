@@ -33,7 +33,7 @@ protected:
     void CloneTo(GameObject& clone) const override;
 
 private:
-    std::weak_ptr<Material> ownMaterial;
+    std::weak_ptr<Material> ownMaterial_;
 };
 
 } // namespace engine

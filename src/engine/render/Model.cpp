@@ -77,20 +77,8 @@ GameObject* LoadModel(std::string_view model, GameObject* parent) {
     return root;
 }
 
-bool ModelExists(std::string_view model) {
-    std::error_code unreadable;
-    return std::filesystem::exists(PathOf(model), unreadable);
-}
-
 const std::vector<AnimationClipPtr>& ModelClips(std::string_view model) {
     return FileOf(model).clips;
-}
-
-MaterialPtr ModelMaterial(std::string_view model, std::string_view material) {
-    for (const MaterialPtr& candidate : FileOf(model).materials)
-        if (candidate->name == material)
-            return candidate;
-    throw ContentError(fmt::format("The model {} has no material named {}.", model, material));
 }
 
 void MergeStatic(GameObject* root) {

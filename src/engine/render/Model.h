@@ -18,11 +18,8 @@ namespace engine {
 ///
 /// GameObject::Clone copies mesh renderers, node properties and animators, the last without their events.
 GameObject* LoadModel(std::string_view model, GameObject* parent = nullptr);
-bool ModelExists(std::string_view model);
 /// The animations of a model's file.
 const std::vector<AnimationClipPtr>& ModelClips(std::string_view model);
-/// A material of a model's file by its name there; throws when there is none.
-MaterialPtr ModelMaterial(std::string_view model, std::string_view material);
 
 /// Replaces the active mesh renderers at and below `root` with one renderer on it that has a part for each look.
 /// For scenery whose pieces never move, hide or change material by themselves; the objects stay.

@@ -74,26 +74,27 @@ std::vector<float> NumbersIn(const tinygltf::Value& value) {
 
 class Converter {
 public:
-    explicit Converter(const tinygltf::Model& gltf) : gltf(gltf) {}
+    explicit Converter(const tinygltf::Model& gltf) : gltf_(gltf) {}
 
     ModelFile Convert() {
-        for (const tinygltf::Texture& texture : gltf.textures)
-            textures.push_back(ConvertImage(gltf.images.at(texture.source)));
-        for (const tinygltf::Material& material : gltf.materials)
-            file.materials.push_back(ConvertMaterial(material));
-        for (const int node : gltf.scenes.at(std::max(gltf.defaultScene, 0)).nodes)
+        ModelFile file;
+        for (const tinygltf::Texture& texture : gltf_.textures)
+            textures_.push_back(ConvertImage(gltf_.images.at(texture.source)));
+        for (const tinygltf::Material& material : gltf_.materials)
+            materials_.push_back(ConvertMaterial(material));
+        for (const int node : gltf_.scenes.at(std::max(gltf_.defaultScene, 0)).nodes)
             file.nodes.push_back(ConvertNode(node, 0));
-        for (const tinygltf::Animation& animation : gltf.animations)
+        for (const tinygltf::Animation& animation : gltf_.animations)
             file.clips.push_back(ConvertAnimation(animation));
-        return std::move(file);
+        return file;
     }
 
 private:
     /// The elements of an accessor; components that they lack are 1.
     std::vector<Vec4> Read(int index) const {
-        const tinygltf::Accessor& accessor = gltf.accessors.at(index);
-        const tinygltf::BufferView& view = gltf.bufferViews.at(accessor.bufferView);
-        const std::vector<unsigned char>& bytes = gltf.buffers.at(view.buffer).data;
+        const tinygltf::Accessor& accessor = gltf_.accessors.at(index);
+        const tinygltf::BufferView& view = gltf_.bufferViews.at(accessor.bufferView);
+        const std::vector<unsigned char>& bytes = gltf_.buffers.at(view.buffer).data;
         const int components = tinygltf::GetNumComponentsInType(accessor.type);
         const std::size_t componentSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
         const int stride = accessor.ByteStride(view);
@@ -135,9 +136,9 @@ private:
         if (source.alphaMode == "MASK")
             material->SetFloat("_Cutoff", static_cast<float>(source.alphaCutoff));
         if (const int texture = source.pbrMetallicRoughness.baseColorTexture.index; texture >= 0)
-            material->SetMainTexture(textures.at(texture));
+            material->SetMainTexture(textures_.at(texture));
         if (const int texture = source.emissiveTexture.index; texture >= 0)
-            material->SetTexture("_EmissionMap", textures.at(texture));
+            material->SetTexture("_EmissionMap", textures_.at(texture));
         return material;
     }
 
@@ -150,7 +151,7 @@ private:
         const Vec4 baseColor =
             primitive.material < 0
                 ? Vec4(1)
-                : ToVector(gltf.materials.at(primitive.material).pbrMetallicRoughness.baseColorFactor, Vec4(1));
+                : ToVector(gltf_.materials.at(primitive.material).pbrMetallicRoughness.baseColorFactor, Vec4(1));
 
         Geometry geometry;
         for (std::size_t i = 0; i < positions.size(); ++i) {
@@ -175,13 +176,13 @@ private:
         MeshBuilder builder;
         for (const tinygltf::Primitive& primitive : mesh.primitives)
             builder.Add(ConvertPrimitive(primitive),
-                        primitive.material < 0 ? Material::Create() : file.materials.at(primitive.material));
+                        primitive.material < 0 ? Material::Create() : materials_.at(primitive.material));
         std::tie(node.mesh, node.materials) = builder.Build();
     }
 
     ModelFile::Node ConvertNode(int index, std::size_t depth) const {
-        const tinygltf::Node& source = gltf.nodes.at(index);
-        Require(depth < gltf.nodes.size(), "a node is its own ancestor");
+        const tinygltf::Node& source = gltf_.nodes.at(index);
+        Require(depth < gltf_.nodes.size(), "a node is its own ancestor");
         Require(source.matrix.empty(), "a node is placed by a matrix");
         const Vec4 rotation = MirrorRotation(ToVector(source.rotation, {0, 0, 0, 1}));
 
@@ -195,7 +196,7 @@ private:
         if (node.name.starts_with("Light_") && source.extras.Has("color"))
             node.lightColor = ParseHexColor(source.extras.Get("color").Get<std::string>());
         if (source.mesh >= 0)
-            ConvertMesh(gltf.meshes.at(source.mesh), node);
+            ConvertMesh(gltf_.meshes.at(source.mesh), node);
         for (const int child : source.children)
             node.children.push_back(ConvertNode(child, depth + 1));
         return node;
@@ -204,7 +205,7 @@ private:
     AnimationTrack ConvertChannel(const tinygltf::AnimationChannel& channel,
                                   const tinygltf::AnimationSampler& sampler) const {
         AnimationTrack track;
-        track.node = gltf.nodes.at(channel.target_node).name;
+        track.node = gltf_.nodes.at(channel.target_node).name;
         if (sampler.interpolation == "STEP")
             track.interpolation = AnimationTrack::Interpolation::Step;
         for (const Vec4& time : Read(sampler.input))
@@ -231,9 +232,9 @@ private:
         return clip;
     }
 
-    const tinygltf::Model& gltf;
-    std::vector<TexturePtr> textures;
-    ModelFile file;
+    const tinygltf::Model& gltf_;
+    std::vector<TexturePtr> textures_;
+    std::vector<MaterialPtr> materials_;
 };
 
 } // namespace

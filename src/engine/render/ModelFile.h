@@ -30,7 +30,6 @@ struct ModelFile {
     static ModelFile Parse(std::string_view bytes, std::string_view name);
 
     std::vector<Node> nodes;
-    std::vector<MaterialPtr> materials;
     std::vector<AnimationClipPtr> clips;
 };
 

@@ -30,12 +30,12 @@ void ParticleSystem::UpdateAll(float deltaTime) {
 }
 
 void ParticleSystem::Play() {
-    if (std::exchange(paused, false) || emitting)
+    if (std::exchange(paused_, false) || emitting_)
         return;
-    emitting = true;
-    burstDue = true;
-    cycleTime = 0;
-    particlesOwed = 0;
+    emitting_ = true;
+    burstDue_ = true;
+    cycleTime_ = 0;
+    particlesOwed_ = 0;
 }
 
 void ParticleSystem::OnEnable() {
@@ -48,38 +48,37 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
     Drawable::OnDisable();
     Registry<ParticleSystem>::Remove(this);
-    emitting = false;
-    paused = false;
+    emitting_ = false;
+    paused_ = false;
     Clear();
 }
 
 void ParticleSystem::Advance(float deltaTime) {
-    const Vec3 gravity = settings.worldSpace ? settings.gravity * WorldScale()
-                                             : glm::conjugate(transform->Rotation()) * settings.gravity;
+    const Vec3 gravity = glm::conjugate(transform->Rotation()) * settings.gravity;
     const float speedKept = std::exp(-settings.drag * deltaTime);
-    for (Particle& particle : particles) {
+    for (Particle& particle : particles_) {
         particle.age += deltaTime;
         particle.velocity = (particle.velocity + gravity * deltaTime) * speedKept;
         particle.position += particle.velocity * deltaTime;
         particle.angle += particle.spin * deltaTime;
     }
-    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
-    if (emitting)
+    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    if (emitting_)
         AdvanceEmission(deltaTime);
 }
 
 void ParticleSystem::AdvanceEmission(float deltaTime) {
-    if (std::exchange(burstDue, false))
+    if (std::exchange(burstDue_, false))
         Emit(settings.burst);
-    particlesOwed += settings.rate * deltaTime;
-    const int count = static_cast<int>(particlesOwed);
-    particlesOwed -= static_cast<float>(count);
+    particlesOwed_ += settings.rate * deltaTime;
+    const int count = static_cast<int>(particlesOwed_);
+    particlesOwed_ -= static_cast<float>(count);
     Emit(count);
 
-    cycleTime += deltaTime;
-    if (cycleTime >= settings.duration) {
-        cycleTime = 0;
-        burstDue = emitting = settings.loop;
+    cycleTime_ += deltaTime;
+    if (cycleTime_ >= settings.duration) {
+        cycleTime_ = 0;
+        burstDue_ = emitting_ = settings.loop;
     }
 }
 
@@ -96,16 +95,8 @@ void ParticleSystem::Emit(int count) {
         particle.spin = Pick(settings.spin) * kDegToRad;
         particle.angle = particle.spin != 0 ? chance.Range(0.0f, 2 * kPi) : 0;
         particle.flipPhase = chance.Range(0.0f, 2 * kPi);
-        if (settings.worldSpace) {
-            particle.position = transform->TransformPoint(particle.position);
-            particle.velocity = transform->LocalToWorld() * Vec4(particle.velocity, 0);
-        }
-        particles.push_back(particle);
+        particles_.push_back(particle);
     }
-}
-
-Mat4 ParticleSystem::SimulationToWorld() const {
-    return settings.worldSpace ? Mat4(1) : transform->LocalToWorld();
 }
 
 float ParticleSystem::WorldScale() const {
@@ -127,12 +118,12 @@ Color ParticleSystem::ColorOf(const Particle& particle) const {
 }
 
 std::optional<DrawOrder> ParticleSystem::OrderIn(const DrawView& view) {
-    if (particles.empty() || !view.Shows(gameObject->layer))
+    if (particles_.empty() || !view.Shows(gameObject->layer))
         return std::nullopt;
     Bounds centers;
-    for (const Particle& particle : particles)
+    for (const Particle& particle : particles_)
         centers.Add(particle.position);
-    centers = centers.Transformed(SimulationToWorld());
+    centers = centers.Transformed(transform->LocalToWorld());
     const float reach =
         (settings.size.max * std::max(1.0f, settings.endSize) + settings.speed.max * settings.stretch) * WorldScale();
     if (!view.Sees({centers.min - reach, centers.max + reach}))
@@ -149,9 +140,9 @@ void ParticleSystem::Draw(const DrawView& view, Batch& batch) {
 
     // The quads are laid out in the camera's space, where facing it is lying flat.
     const Mat4 worldToView = view.camera->ViewMatrix();
-    const Mat4 toView = worldToView * SimulationToWorld();
+    const Mat4 toView = worldToView * transform->LocalToWorld();
     batch.transform = glm::inverse(worldToView);
-    for (const Particle& particle : particles) {
+    for (const Particle& particle : particles_) {
         Vec2 half = shape * SizeOf(particle);
         Vec2 up(-std::sin(particle.angle), std::cos(particle.angle));
         if (const Vec2 streak = Vec2(toView * Vec4(particle.velocity, 0)) * settings.stretch; streak != Vec2(0)) {

@@ -57,8 +57,6 @@ struct ParticleSettings {
     float fadeIn = 0;
     float fadeOut = 0.3f;
 
-    /// Whether particles stay where they were born when the object moves.
-    bool worldSpace = false;
     int sortingOrder = 0;
 };
 
@@ -74,14 +72,14 @@ public:
     /// Starts emitting, or goes on after a pause.
     void Play();
     /// Holds every particle where it is.
-    void Pause() { paused = true; }
+    void Pause() { paused_ = true; }
     /// Ends the emission; living particles finish their lives.
-    void Stop() { emitting = false; }
-    void Clear() { particles.clear(); }
-    bool IsPlaying() const { return IsAlive() && !paused; }
+    void Stop() { emitting_ = false; }
+    void Clear() { particles_.clear(); }
+    bool IsPlaying() const { return IsAlive() && !paused_; }
     /// Whether it has particles or will emit more.
-    bool IsAlive() const { return emitting || !particles.empty(); }
-    int ParticleCount() const { return static_cast<int>(particles.size()); }
+    bool IsAlive() const { return emitting_ || !particles_.empty(); }
+    int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
     std::optional<DrawOrder> OrderIn(const DrawView& view) override;
     void Draw(const DrawView& view, Batch& batch) override;
@@ -110,17 +108,16 @@ private:
     void Advance(float deltaTime);
     void AdvanceEmission(float deltaTime);
     void Emit(int count);
-    Mat4 SimulationToWorld() const;
     float WorldScale() const;
     float SizeOf(const Particle& particle) const;
     Color ColorOf(const Particle& particle) const;
 
-    std::vector<Particle> particles;
-    float cycleTime = 0;
-    float particlesOwed = 0;
-    bool burstDue = false;
-    bool emitting = false;
-    bool paused = false;
+    std::vector<Particle> particles_;
+    float cycleTime_ = 0;
+    float particlesOwed_ = 0;
+    bool burstDue_ = false;
+    bool emitting_ = false;
+    bool paused_ = false;
 };
 
 } // namespace engine

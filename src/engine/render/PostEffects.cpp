@@ -54,9 +54,9 @@ void ChromaticAberration(RenderTexture& picture, float intensity) {
 } // namespace
 
 void PostProcessVolume::Apply(const Camera& camera, RenderTexture& picture) {
-    if (profile.motionBlur.IsVisible() && lastRotation)
-        MotionBlur(picture, camera, *lastRotation, profile.motionBlur.intensity);
-    lastRotation = camera.transform->Rotation();
+    if (profile.motionBlur.IsVisible() && lastRotation_)
+        MotionBlur(picture, camera, *lastRotation_, profile.motionBlur.intensity);
+    lastRotation_ = camera.transform->Rotation();
     if (profile.bloom.IsVisible())
         Bloom(picture, profile.bloomThreshold, profile.bloom.intensity);
     if (profile.chromaticAberration.IsVisible())

@@ -38,7 +38,7 @@ public:
     PostProcessProfile profile;
 
 private:
-    std::optional<Quat> lastRotation;
+    std::optional<Quat> lastRotation_;
 };
 
 } // namespace engine

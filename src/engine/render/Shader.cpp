@@ -42,21 +42,21 @@ Shader& Shader::Use(std::string_view vertex, std::string_view fragment, std::str
     auto found = shaders.find(key);
     if (found == shaders.end())
         found = shaders.emplace(key, Shader(vertex, fragment, defines)).first;
-    glUseProgram(found->second.program);
+    glUseProgram(found->second.program_);
     return found->second;
 }
 
 Shader::Shader(std::string_view vertex, std::string_view fragment, std::string_view defines)
-    : program(glCreateProgram()) {
-    Attach(program, GL_VERTEX_SHADER, fmt::format("{}.vert", vertex), defines);
-    Attach(program, GL_FRAGMENT_SHADER, fmt::format("{}.frag", fragment), defines);
-    glLinkProgram(program);
+    : program_(glCreateProgram()) {
+    Attach(program_, GL_VERTEX_SHADER, fmt::format("{}.vert", vertex), defines);
+    Attach(program_, GL_FRAGMENT_SHADER, fmt::format("{}.frag", fragment), defines);
+    glLinkProgram(program_);
 
     GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
     if (!linked) {
         InfoLog log{};
-        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        glGetProgramInfoLog(program_, log.size(), nullptr, log.data());
         throw ContentError(
             fmt::format("The shaders {}.vert and {}.frag do not link: {}", vertex, fragment, log.data()));
     }
@@ -64,32 +64,32 @@ Shader::Shader(std::string_view vertex, std::string_view fragment, std::string_v
 }
 
 void Shader::ListUniforms() {
-    glUseProgram(program);
+    glUseProgram(program_);
     GLint count = 0;
-    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    glGetProgramiv(program_, GL_ACTIVE_UNIFORMS, &count);
     int nextUnit = 0;
     for (GLint i = 0; i < count; ++i) {
         std::array<char, 128> name{};
         GLint size = 0;
         Uniform uniform;
-        glGetActiveUniform(program, i, name.size(), nullptr, &size, &uniform.type, name.data());
-        uniform.location = glGetUniformLocation(program, name.data());
+        glGetActiveUniform(program_, i, name.size(), nullptr, &size, &uniform.type, name.data());
+        uniform.location = glGetUniformLocation(program_, name.data());
         if (uniform.type == GL_SAMPLER_2D) {
             uniform.unit = nextUnit++;
             glUniform1i(uniform.location, uniform.unit);
         }
         const std::string_view fullName = name.data();
-        uniforms.emplace(fullName.substr(0, fullName.find('[')), uniform);
+        uniforms_.emplace(fullName.substr(0, fullName.find('[')), uniform);
     }
 }
 
 Shader::Uniform Shader::Find(std::string_view name) const {
-    const auto found = uniforms.find(name);
-    return found == uniforms.end() ? Uniform{} : found->second;
+    const auto found = uniforms_.find(name);
+    return found == uniforms_.end() ? Uniform{} : found->second;
 }
 
 void Shader::Apply(const Material& material) {
-    for (const auto& [name, uniform] : uniforms) {
+    for (const auto& [name, uniform] : uniforms_) {
         if (!name.starts_with('_'))
             continue;
         if (uniform.type != GL_SAMPLER_2D)

@@ -40,8 +40,8 @@ private:
     void ListUniforms();
     Uniform Find(std::string_view name) const;
 
-    unsigned program;
-    std::map<std::string, Uniform, std::less<>> uniforms;
+    unsigned program_;
+    std::map<std::string, Uniform, std::less<>> uniforms_;
 };
 
 } // namespace engine

@@ -57,20 +57,20 @@ public:
 
     void Place(const Bitmap& bitmap, Sprite& sprite) {
         const Bitmap padded = Padded(bitmap);
-        if (x + padded.width > kPageSize) {
-            x = 0;
-            y = nextRowY;
+        if (x_ + padded.width > kPageSize) {
+            x_ = 0;
+            y_ = nextRowY_;
         }
-        if (!page || y + padded.height > kPageSize) {
-            page = std::make_shared<Texture>(Bitmap(kPageSize, kPageSize), FilterMode::Trilinear, WrapMode::Clamp);
-            x = y = nextRowY = 0;
+        if (!page_ || y_ + padded.height > kPageSize) {
+            page_ = std::make_shared<Texture>(Bitmap(kPageSize, kPageSize), FilterMode::Trilinear, WrapMode::Clamp);
+            x_ = y_ = nextRowY_ = 0;
         }
-        page->Update(x, y, padded);
-        sprite.texture = page;
-        sprite.uvMin = Vec2(x + kMargin, kPageSize - y - kMargin - bitmap.height) / float{kPageSize};
+        page_->Update(x_, y_, padded);
+        sprite.texture = page_;
+        sprite.uvMin = Vec2(x_ + kMargin, kPageSize - y_ - kMargin - bitmap.height) / float{kPageSize};
         sprite.uvMax = sprite.uvMin + sprite.size / float{kPageSize};
-        x += padded.width;
-        nextRowY = std::max(nextRowY, y + padded.height);
+        x_ += padded.width;
+        nextRowY_ = std::max(nextRowY_, y_ + padded.height);
     }
 
 private:
@@ -90,10 +90,10 @@ private:
         return padded;
     }
 
-    TexturePtr page;
-    int x = 0;
-    int y = 0;
-    int nextRowY = 0;
+    TexturePtr page_;
+    int x_ = 0;
+    int y_ = 0;
+    int nextRowY_ = 0;
 };
 
 SpritePtr LoadSprite(std::string_view name) {

@@ -55,10 +55,10 @@ std::string DefinesFor(const Material& material, std::size_t lights) {
 } // namespace
 
 SurfacePainter::SurfacePainter(const DrawView& view)
-    : view(view), ambientLight(view.camera->ownAmbientLight.value_or(RenderSettings::ambientLight)) {
+    : view_(view), ambientLight_(view.camera->ownAmbientLight.value_or(RenderSettings::ambientLight)) {
     if (RenderSettings::fog && !view.camera->orthographic && !view.camera->ownAmbientLight) {
         const float depth = std::max(RenderSettings::fogEndDistance - RenderSettings::fogStartDistance, 0.001f);
-        fogRamp = Vec2(1, -RenderSettings::fogStartDistance) / depth;
+        fogRamp_ = Vec2(1, -RenderSettings::fogStartDistance) / depth;
     }
 }
 
@@ -88,7 +88,7 @@ SurfacePainter::LightSet SurfacePainter::ChooseLights(const MeshRenderer& render
 void SurfacePainter::Paint(const MeshRenderer& renderer, std::size_t part, const Material& material) const {
     gl::SetBlend(material.blend);
     gl::SetDepth(true, material.blend == BlendMode::Opaque);
-    Submit(renderer, part, material, fogRamp);
+    Submit(renderer, part, material, fogRamp_);
 }
 
 void SurfacePainter::PaintSilhouette(const MeshRenderer& renderer) const {
@@ -105,14 +105,14 @@ void SurfacePainter::Submit(const MeshRenderer& renderer, std::size_t part, cons
 
     Shader& shader = Shader::Use("Surface", "Surface", DefinesFor(material, lights.places.size()));
     shader.Apply(material);
-    shader.Set("modelViewProjection", view.viewProjection * model);
+    shader.Set("modelViewProjection", view_.viewProjection * model);
     shader.Set("fogRamp", fog);
     shader.Set("fogColor", material.blend == BlendMode::Additive ? Color::black : RenderSettings::fogColor);
     shader.Set("meshSize", glm::length(renderer.mesh->LocalBounds().Size()));
     if (!lights.places.empty()) {
         shader.Set("model", model);
         shader.Set("normalMatrix", NormalMatrix(model));
-        shader.Set("ambientLight", ambientLight);
+        shader.Set("ambientLight", ambientLight_);
         shader.Set("lightPlaces", lights.places);
         shader.Set("lightColors", lights.colors);
     }

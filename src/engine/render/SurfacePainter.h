@@ -18,7 +18,7 @@ public:
     void PaintSilhouette(const MeshRenderer& renderer) const;
 
     /// Fog at a distance d in front of the camera is d * x + y, kept between 0 and 1.
-    Vec2 FogRamp() const { return fogRamp; }
+    Vec2 FogRamp() const { return fogRamp_; }
 
 private:
     /// In the form the shader takes them, padded with dark ones to a count that it is compiled for.
@@ -30,9 +30,9 @@ private:
     LightSet ChooseLights(const MeshRenderer& renderer) const;
     void Submit(const MeshRenderer& renderer, std::size_t part, const Material& material, Vec2 fog) const;
 
-    DrawView view;
-    Color ambientLight;
-    Vec2 fogRamp{0};
+    DrawView view_;
+    Color ambientLight_;
+    Vec2 fogRamp_{0};
 };
 
 } // namespace engine

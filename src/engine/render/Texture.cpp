@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/render/Gl.h"
+#include "engine/system/Display.h"
 
 #include <algorithm>
 
@@ -27,15 +28,15 @@ void AttachToBoundFramebuffer(GLuint color, GLuint depth) {
 } // namespace
 
 Texture::Texture(Bitmap bitmap, FilterMode filter, WrapMode wrap)
-    : filterMode(filter), wrapMode(wrap), width(bitmap.width), height(bitmap.height), opaque(AllOpaque(bitmap)),
-      bitmap(std::move(bitmap)), changedRowsEnd(height) {}
+    : filterMode(filter), wrapMode(wrap), width_(bitmap.width), height_(bitmap.height), opaque_(AllOpaque(bitmap)),
+      bitmap_(std::move(bitmap)), changedRowsEnd_(height_) {}
 
 Texture::Texture(int width, int height, FilterMode filter)
-    : filterMode(filter), wrapMode(WrapMode::Clamp), width(width), height(height) {}
+    : filterMode(filter), wrapMode(WrapMode::Clamp), width_(width), height_(height) {}
 
 Texture::~Texture() {
-    if (handle)
-        glDeleteTextures(1, &handle);
+    if (handle_ && Display::AnyIsOpen())
+        glDeleteTextures(1, &handle_);
 }
 
 const TexturePtr& Texture::White() {
@@ -47,33 +48,33 @@ void Texture::Update(int x, int y, const Bitmap& patch) {
     if (patch.pixels.empty())
         return;
     for (int row = 0; row < patch.height; ++row)
-        std::copy_n(&patch.At(0, row), patch.width, &bitmap.At(x, y + row));
-    opaque = opaque && AllOpaque(patch);
-    changedRowsBegin = std::min(changedRowsBegin, y);
-    changedRowsEnd = std::max(changedRowsEnd, y + patch.height);
+        std::copy_n(&patch.At(0, row), patch.width, &bitmap_.At(x, y + row));
+    opaque_ = opaque_ && AllOpaque(patch);
+    changedRowsBegin_ = std::min(changedRowsBegin_, y);
+    changedRowsEnd_ = std::max(changedRowsEnd_, y + patch.height);
 }
 
 void Texture::Bind(int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    if (!handle)
-        handle = NewTexture(width, height);
-    glBindTexture(GL_TEXTURE_2D, handle);
-    if (changedRowsBegin < changedRowsEnd)
+    if (!handle_)
+        handle_ = NewTexture(width_, height_);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    if (changedRowsBegin_ < changedRowsEnd_)
         UploadChangedRows();
-    if (filterMode == FilterMode::Trilinear && !hasMipMaps) {
+    if (filterMode == FilterMode::Trilinear && !hasMipMaps_) {
         glGenerateMipmap(GL_TEXTURE_2D);
-        hasMipMaps = true;
+        hasMipMaps_ = true;
     }
     gl::SetSampling(unit, filterMode, wrapMode);
 }
 
 void Texture::UploadChangedRows() {
-    const Bitmap rows = bitmap.RowsReversed(changedRowsBegin, changedRowsEnd);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height - changedRowsEnd, width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
+    const Bitmap rows = bitmap_.RowsReversed(changedRowsBegin_, changedRowsEnd_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height_ - changedRowsEnd_, width_, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     rows.pixels.data());
-    changedRowsBegin = height;
-    changedRowsEnd = 0;
-    hasMipMaps = false;
+    changedRowsBegin_ = height_;
+    changedRowsEnd_ = 0;
+    hasMipMaps_ = false;
 }
 
 RenderTexture::RenderTexture(int width, int height, FilterMode filter) : Texture(width, height, filter) {}
@@ -83,64 +84,64 @@ RenderTexture::~RenderTexture() {
 }
 
 void RenderTexture::Release() {
-    if (!depth)
+    if (!depth_ || !Display::AnyIsOpen())
         return;
-    for (Surface* released : {&surface, &spare}) {
+    for (Surface* released : {&surface_, &spare_}) {
         glDeleteFramebuffers(1, &released->framebuffer);
         glDeleteTextures(1, &released->color);
         *released = {};
     }
-    glDeleteRenderbuffers(1, &depth);
-    depth = 0;
-    opaque = false;
+    glDeleteRenderbuffers(1, &depth_);
+    depth_ = 0;
+    opaque_ = false;
 }
 
 // It may be first needed in the middle of drawing into something else, so it leaves the bound target as it was.
 void RenderTexture::EnsureCreated(Surface& wanted) {
     if (wanted.framebuffer)
         return;
-    if (!depth) {
-        glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    if (!depth_) {
+        glGenRenderbuffers(1, &depth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
     }
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    wanted.color = NewTexture(width, height);
+    wanted.color = NewTexture(width_, height_);
     glGenFramebuffers(1, &wanted.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, wanted.framebuffer);
-    AttachToBoundFramebuffer(wanted.color, depth);
+    AttachToBoundFramebuffer(wanted.color, depth_);
     const GLfloat nothing[4] = {};
     glClearBufferfv(GL_COLOR, 0, nothing);
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
 void RenderTexture::Filter(const Material& material, FilterMode sampling) {
-    EnsureCreated(spare);
-    glBindFramebuffer(GL_FRAMEBUFFER, spare.framebuffer);
-    glViewport(0, 0, width, height);
+    EnsureCreated(spare_);
+    glBindFramebuffer(GL_FRAMEBUFFER, spare_.framebuffer);
+    glViewport(0, 0, width_, height_);
     gl::SetBlend(BlendMode::Opaque);
     gl::DrawScreenPass(*this, sampling, material);
-    std::swap(surface, spare);
+    std::swap(surface_, spare_);
 }
 
 void RenderTexture::Bind(int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    EnsureCreated(surface);
-    glBindTexture(GL_TEXTURE_2D, surface.color);
+    EnsureCreated(surface_);
+    glBindTexture(GL_TEXTURE_2D, surface_.color);
     gl::SetSampling(unit, filterMode == FilterMode::Point ? FilterMode::Point : FilterMode::Bilinear, wrapMode);
 }
 
 void RenderTexture::BindAsTarget() {
-    EnsureCreated(surface);
-    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-    glViewport(0, 0, width, height);
+    EnsureCreated(surface_);
+    glBindFramebuffer(GL_FRAMEBUFFER, surface_.framebuffer);
+    glViewport(0, 0, width_, height_);
 }
 
 void RenderTexture::BindDepthWith(RenderTexture& other) {
-    EnsureCreated(surface);
+    EnsureCreated(surface_);
     other.BindAsTarget();
-    AttachToBoundFramebuffer(other.surface.color, depth);
+    AttachToBoundFramebuffer(other.surface_.color, depth_);
 }
 
 } // namespace engine

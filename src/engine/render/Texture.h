@@ -30,15 +30,15 @@ public:
     /// A single white pixel.
     static const TexturePtr& White();
 
-    int Width() const { return width; }
-    int Height() const { return height; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     /// The picture as it was given; empty for a render texture.
-    const Bitmap& Pixels() const { return bitmap; }
+    const Bitmap& Pixels() const { return bitmap_; }
     /// Replaces the pixels under `patch`, whose top left goes to column x of row y, counted from the top left.
     /// Row y therefore has its upper edge at v = 1 - y / Height().
     void Update(int x, int y, const Bitmap& patch);
     /// Whether every pixel hides what is behind it.
-    bool IsOpaque() const { return opaque; }
+    bool IsOpaque() const { return opaque_; }
 
     /// Makes this the texture of a sampler unit. For the renderer.
     virtual void Bind(int unit);
@@ -50,18 +50,18 @@ public:
 protected:
     Texture(int width, int height, FilterMode filter);
 
-    int width;
-    int height;
-    bool opaque = false;
+    int width_;
+    int height_;
+    bool opaque_ = false;
 
 private:
     void UploadChangedRows();
 
-    Bitmap bitmap;
-    unsigned handle = 0;
-    int changedRowsBegin = 0;
-    int changedRowsEnd = 0;
-    bool hasMipMaps = false;
+    Bitmap bitmap_;
+    unsigned handle_ = 0;
+    int changedRowsBegin_ = 0;
+    int changedRowsEnd_ = 0;
+    bool hasMipMaps_ = false;
 };
 
 /// A texture that cameras draw into. They do so only in frames in which it is seen.
@@ -81,7 +81,7 @@ public:
     /// Like BindAsTarget, but colour goes to `other`, of the same size, while depth is still tested against this.
     void BindDepthWith(RenderTexture& other);
     /// Cameras that fill it with a solid colour say so, which saves blending wherever it is shown.
-    void SetOpaque(bool value) { opaque = value; }
+    void SetOpaque(bool value) { opaque_ = value; }
 
 private:
     struct Surface {
@@ -91,10 +91,10 @@ private:
 
     void EnsureCreated(Surface& wanted);
 
-    Surface surface;
+    Surface surface_;
     /// What Filter draws into; the two then change places.
-    Surface spare;
-    unsigned depth = 0;
+    Surface spare_;
+    unsigned depth_ = 0;
 };
 
 } // namespace engine

@@ -125,26 +125,23 @@ void World::DestroyDoomed() {
     if (toDestroy.empty())
         return;
 
-    // Every hook runs before anything is freed. A hook may doom more, or make new objects under doomed ones.
-    std::vector<GameObject*> doomed;
+    // Every hook runs before anything is freed. A hook may doom more, make new objects under doomed ones, or move
+    // a doomed one elsewhere, so each joins the queue by itself.
     for (bool hooksRan = true; hooksRan;) {
         hooksRan = false;
-        doomed.clear();
         for (size_t i = 0; i < toDestroy.size(); ++i)
             for (GameObject* object : toDestroy[i]->Subtree()) {
-                object->doomed_ = true;
-                doomed.push_back(object);
+                object->Destroy();
                 for (size_t c = 0; c < object->components_.size(); ++c) {
                     hooksRan |= !object->components_[c]->retired_;
                     object->components_[c]->Retire();
                 }
             }
     }
-    toDestroy.clear();
 
     for (auto* stage : {&fixedUpdaters, &updaters, &lateUpdaters})
         std::erase_if(*stage, [](const Component* component) { return component->retired_; });
-    for (GameObject* object : doomed)
+    for (GameObject* object : std::exchange(toDestroy, {}))
         object->transform->Link(nullptr);
     std::erase_if(objects, [](const auto& object) { return object->doomed_; });
 }

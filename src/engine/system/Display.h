@@ -36,7 +36,13 @@ struct DisplayError : std::runtime_error {
 /// Something to draw on. Its OpenGL ES 3 context is current for as long as it lives, and it is framebuffer 0.
 class Display {
 public:
-    virtual ~Display() = default;
+    Display() { ++open_; }
+    virtual ~Display() { --open_; }
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    /// Cached meshes and textures outlive the display, and must then leave OpenGL alone.
+    static bool AnyIsOpen() { return open_ > 0; }
 
     /// The whole surface in real pixels.
     virtual PixelSize Size() const = 0;
@@ -49,8 +55,10 @@ public:
     virtual void Present() = 0;
 
     virtual void SetVSync(bool) {}
-    virtual void SetFullscreen(bool) {}
     virtual bool IsFullscreen() const { return false; }
+
+private:
+    static inline int open_ = 0;
 };
 
 /// A display on the desktop, which is also where the player's input comes from.

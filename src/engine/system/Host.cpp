@@ -32,7 +32,7 @@ void Host::SetReceiver(const std::string& name, Receiver receiver) {
 void Host::Update() {
     if (!attached)
         return;
-    for (const PendingCall& call : std::exchange(attached->pendingCalls, {})) {
+    for (const PendingCall& call : std::exchange(attached->pendingCalls_, {})) {
         if (const auto found = receivers.find(call.receiver); found != receivers.end()) {
             const Receiver receiver = found->second; // A copy, since a receiver may replace itself.
             receiver(call.argument);
@@ -41,11 +41,11 @@ void Host::Update() {
 }
 
 void Host::Call(std::string receiver, std::string argument) {
-    pendingCalls.push_back({std::move(receiver), std::move(argument)});
+    pendingCalls_.push_back({std::move(receiver), std::move(argument)});
 }
 
 void DesktopHost::OnCode(int code) {
-    if (const auto answer = answers.find(code); answer != answers.end())
+    if (const auto answer = answers_.find(code); answer != answers_.end())
         Call(answer->second);
 }
 

@@ -43,20 +43,20 @@ private:
         std::string receiver;
         std::string argument;
     };
-    std::vector<PendingCall> pendingCalls;
+    std::vector<PendingCall> pendingCalls_;
 };
 
 /// Stands in for the activity on a desktop. It shows nothing and answers some codes straight away.
 class DesktopHost : public Host {
 public:
     /// `answers` names, for each code that gets one, the receiver to call.
-    explicit DesktopHost(std::map<int, std::string> answers) : answers(std::move(answers)) {}
+    explicit DesktopHost(std::map<int, std::string> answers) : answers_(std::move(answers)) {}
 
 protected:
     void OnCode(int code) override;
 
 private:
-    std::map<int, std::string> answers;
+    std::map<int, std::string> answers_;
 };
 
 } // namespace engine

@@ -40,28 +40,28 @@ struct Disconnect {
 class OffscreenDisplay final : public Display {
 public:
     explicit OffscreenDisplay(PixelSize size)
-        : size(size), connection(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr)) {
-        Require(connection && eglInitialize(connection.get(), nullptr, nullptr), "graphics driver");
-        const EGLConfig config = ChooseConfig(connection.get());
+        : size_(size), connection_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr)) {
+        Require(connection_ && eglInitialize(connection_.get(), nullptr, nullptr), "graphics driver");
+        const EGLConfig config = ChooseConfig(connection_.get());
 
         const EGLint dimensions[] = {EGL_WIDTH, size.width, EGL_HEIGHT, size.height, EGL_NONE};
-        surface = eglCreatePbufferSurface(connection.get(), config, dimensions);
-        Require(surface != EGL_NO_SURFACE, "surface");
+        surface_ = eglCreatePbufferSurface(connection_.get(), config, dimensions);
+        Require(surface_ != EGL_NO_SURFACE, "surface");
 
         constexpr EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
         eglBindAPI(EGL_OPENGL_ES_API);
-        const EGLContext context = eglCreateContext(connection.get(), config, EGL_NO_CONTEXT, version);
-        Require(context != EGL_NO_CONTEXT && eglMakeCurrent(connection.get(), surface, surface, context),
+        const EGLContext context = eglCreateContext(connection_.get(), config, EGL_NO_CONTEXT, version);
+        Require(context != EGL_NO_CONTEXT && eglMakeCurrent(connection_.get(), surface_, surface_, context),
                 "OpenGL ES 3 context");
     }
 
-    PixelSize Size() const override { return size; }
+    PixelSize Size() const override { return size_; }
     void Present() override { eglWaitClient(); }
 
 private:
-    PixelSize size;
-    std::unique_ptr<void, Disconnect> connection;
-    EGLSurface surface = EGL_NO_SURFACE;
+    PixelSize size_;
+    std::unique_ptr<void, Disconnect> connection_;
+    EGLSurface surface_ = EGL_NO_SURFACE;
 };
 
 } // namespace

@@ -48,11 +48,6 @@ bool Screen::IsFullscreen() {
     return attached && attached->IsFullscreen();
 }
 
-void Screen::SetFullscreen(bool fullscreen) {
-    if (attached)
-        attached->SetFullscreen(fullscreen);
-}
-
 void Screen::SetVSync(bool enabled) {
     if (attached)
         attached->SetVSync(enabled);

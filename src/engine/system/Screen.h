@@ -21,7 +21,6 @@ int NativeWidth();
 int NativeHeight();
 
 bool IsFullscreen();
-void SetFullscreen(bool fullscreen);
 void SetVSync(bool enabled);
 
 /// The way a handheld should be held. A desktop window only remembers it.

@@ -85,7 +85,7 @@ struct WebRequest::Transfer {
     }
 };
 
-Network::Network() : transfers(std::make_shared<Transfers>()) {}
+Network::Network() : transfers_(std::make_shared<Transfers>()) {}
 
 Network::~Network() {
     if (attached == this)
@@ -97,9 +97,9 @@ void Network::Attach(Network* network) {
 }
 
 void Network::Update() {
-    if (!attached || attached->transfers->count == 0)
+    if (!attached || attached->transfers_->count == 0)
         return;
-    CURLM* multi = attached->transfers->multi.get();
+    CURLM* multi = attached->transfers_->multi.get();
     int remaining = 0;
     curl_multi_perform(multi, &remaining);
     while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
@@ -109,29 +109,29 @@ void Network::Update() {
     }
 }
 
-WebRequest::WebRequest(const std::string& url) : transfer(std::make_unique<Transfer>()) {
+WebRequest::WebRequest(const std::string& url) : transfer_(std::make_unique<Transfer>()) {
     if (!IsWebAddress(url))
-        transfer->error = "Not an http or https address with a host";
+        transfer_->error = "Not an http or https address with a host";
     else if (!attached)
-        transfer->error = "There is no network";
+        transfer_->error = "There is no network";
     else
-        transfer->Start(url, attached->transfers);
+        transfer_->Start(url, attached->transfers_);
 }
 
 WebRequest::~WebRequest() {
-    transfer->Leave();
+    transfer_->Leave();
 }
 
 bool WebRequest::IsDone() const {
-    return !transfer->runningIn;
+    return !transfer_->runningIn;
 }
 
 const std::string& WebRequest::Error() const {
-    return transfer->error;
+    return transfer_->error;
 }
 
 const std::string& WebRequest::Body() const {
-    return transfer->body;
+    return transfer_->body;
 }
 
 } // namespace engine

@@ -19,7 +19,7 @@ public:
 private:
     friend class WebRequest;
     struct Transfers;
-    std::shared_ptr<Transfers> transfers;
+    std::shared_ptr<Transfers> transfers_;
 };
 
 /// One GET, sent when it is made and abandoned when it is destroyed. Only http and https are spoken, also after
@@ -38,7 +38,7 @@ public:
 private:
     friend class Network;
     struct Transfer;
-    std::unique_ptr<Transfer> transfer;
+    std::unique_ptr<Transfer> transfer_;
 };
 
 } // namespace engine

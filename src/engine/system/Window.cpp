@@ -24,6 +24,8 @@ struct Video {
         // Fingers and the mouse are told apart, so neither may pose as the other.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // By default even a small window would switch off the compositor of the whole desktop.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             Fail("There is no display to open a window on.");
         // With no desktop SDL falls back on a driver whose windows nobody can see.
@@ -69,33 +71,29 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
             SDL_GL_SetAttribute(channel, 8);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // Cameras draw into textures, which have their own.
 
         const PixelSize size = FirstWindowSize();
-        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                      size.height,
-                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        if (!window)
+        window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                       size.height,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!window_)
             Fail("Cannot open a window for OpenGL ES 3.");
-        context.reset(SDL_GL_CreateContext(window.get()));
-        if (!context)
+        context_.reset(SDL_GL_CreateContext(window_.get()));
+        if (!context_)
             Fail("The graphics driver does not offer OpenGL ES 3.");
-        SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.width, kSmallestWindow.height);
+        SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.width, kSmallestWindow.height);
         Measure();
     }
 
-    PixelSize Size() const override { return pixels; }
-    PixelSize NativeSize() const override { return monitor; }
-    void Present() override { SDL_GL_SwapWindow(window.get()); }
+    PixelSize Size() const override { return pixels_; }
+    PixelSize NativeSize() const override { return monitor_; }
+    void Present() override { SDL_GL_SwapWindow(window_.get()); }
     void SetVSync(bool enabled) override { SDL_GL_SetSwapInterval(enabled ? 1 : 0); }
 
-    void SetFullscreen(bool fullscreen) override {
-        SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    }
-
-    bool IsFullscreen() const override { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+    bool IsFullscreen() const override { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
 
     void Poll(std::vector<InputEvent>& events) override {
         for (SDL_Event event; SDL_PollEvent(&event);)
@@ -104,36 +102,41 @@ public:
 
     void CaptureMouse(bool captured) override {
         if (captured)
-            SDL_GetMouseState(&mouseBeforeCapture.x, &mouseBeforeCapture.y);
+            SDL_GetMouseState(&mouseBeforeCapture_.x, &mouseBeforeCapture_.y);
         SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+        // An input method for Chinese or Japanese would swallow the keys that walk.
+        if (captured)
+            SDL_StopTextInput();
+        else if (!SDL_HasScreenKeyboardSupport())
+            SDL_StartTextInput();
         // The game's pointer stood still meanwhile, so that is where the mouse comes back.
-        if (!captured && SDL_GetKeyboardFocus() == window.get())
-            SDL_WarpMouseInWindow(window.get(), mouseBeforeCapture.x, mouseBeforeCapture.y);
+        if (!captured && SDL_GetKeyboardFocus() == window_.get())
+            SDL_WarpMouseInWindow(window_.get(), mouseBeforeCapture_.x, mouseBeforeCapture_.y);
     }
 
     void ShowSystemCursor(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
 
     void Rumble(int gamepadId, float left, float right, float seconds) override {
-        gamepads.Rumble(gamepadId, left, right, seconds);
+        gamepads_.Rumble(gamepadId, left, right, seconds);
     }
 
 private:
     void Measure() {
-        SDL_GL_GetDrawableSize(window.get(), &pixels.width, &pixels.height);
-        SDL_GetWindowSize(window.get(), &points.width, &points.height);
+        SDL_GL_GetDrawableSize(window_.get(), &pixels_.width, &pixels_.height);
+        SDL_GetWindowSize(window_.get(), &points_.width, &points_.height);
         SDL_DisplayMode mode{};
-        const bool known = SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode) == 0;
-        monitor = known ? PixelSize{mode.w, mode.h} : pixels;
+        const bool known = SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode) == 0;
+        monitor_ = known ? PixelSize{mode.w, mode.h} : pixels_;
     }
 
     /// From fractions of the window, y down, to pixels of the picture, y up.
     Vec2 ToScreen(Vec2 fraction) const {
         const PixelRect picture = Picture();
-        return Vec2(fraction.x, 1 - fraction.y) * Vec2(pixels.width, pixels.height) - Vec2(picture.x, picture.y);
+        return Vec2(fraction.x, 1 - fraction.y) * Vec2(pixels_.width, pixels_.height) - Vec2(picture.x, picture.y);
     }
 
     MouseMoveEvent TranslateMotion(const SDL_MouseMotionEvent& event) const {
-        return {ToScreen(Vec2(event.x, event.y) / Vec2(points.width, points.height)), Vec2(event.xrel, -event.yrel)};
+        return {ToScreen(Vec2(event.x, event.y) / Vec2(points_.width, points_.height)), Vec2(event.xrel, -event.yrel)};
     }
 
     FingerEvent TranslateFinger(const SDL_TouchFingerEvent& event, FingerPhase phase) const {
@@ -167,18 +170,18 @@ private:
         case SDL_FINGERDOWN: events.emplace_back(TranslateFinger(event.tfinger, FingerPhase::Down)); break;
         case SDL_FINGERMOTION: events.emplace_back(TranslateFinger(event.tfinger, FingerPhase::Moved)); break;
         case SDL_FINGERUP: events.emplace_back(TranslateFinger(event.tfinger, FingerPhase::Up)); break;
-        default: gamepads.Translate(event, events); break;
+        default: gamepads_.Translate(event, events); break;
         }
     }
 
-    Video video;
-    SdlGamepads gamepads;
-    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
-    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
-    PixelSize pixels;
-    PixelSize points; ///< The window in the units of mouse events; fewer than pixels on a high-density display.
-    PixelSize monitor;
-    SDL_Point mouseBeforeCapture{};
+    Video video_;
+    SdlGamepads gamepads_;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_{nullptr, SDL_GL_DeleteContext};
+    PixelSize pixels_;
+    PixelSize points_; ///< The window in the units of mouse events; fewer than pixels on a high-density display.
+    PixelSize monitor_;
+    SDL_Point mouseBeforeCapture_{};
 };
 
 } // namespace

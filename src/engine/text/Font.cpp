@@ -36,20 +36,20 @@ const Font* Font::Dyslexic() {
 }
 
 const Font::Glyph& Font::GlyphFor(char32_t code) const {
-    const auto known = glyphs.find(code);
-    return known != glyphs.end() ? known->second : glyphs[code] = Search(code);
+    const auto known = glyphs_.find(code);
+    return known != glyphs_.end() ? known->second : glyphs_[code] = Search(code);
 }
 
 Font::Glyph Font::Search(char32_t code) const {
-    Glyph glyph{.bold = bold};
-    for (const std::string& family : families) {
+    Glyph glyph{.bold = bold_};
+    for (const std::string& family : families_) {
         glyph.typeface = &Typeface::Find(family);
         glyph.index = glyph.typeface->GlyphIndex(code);
         if (glyph.index != 0)
             break;
     }
     glyph.advance = glyph.typeface->Advance(glyph.index);
-    if (bold && glyph.advance > 0)
+    if (bold_ && glyph.advance > 0)
         glyph.advance += Typeface::kBoldGrowth;
     return glyph;
 }

@@ -47,13 +47,13 @@ public:
     bool HasCharacter(char32_t code) const { return GlyphFor(code).index != 0; }
 
 private:
-    Font(std::vector<std::string> families, bool bold) : families(std::move(families)), bold(bold) {}
+    Font(std::vector<std::string> families, bool bold) : families_(std::move(families)), bold_(bold) {}
 
     Glyph Search(char32_t code) const;
 
-    std::vector<std::string> families;
-    bool bold;
-    mutable std::unordered_map<char32_t, Glyph> glyphs;
+    std::vector<std::string> families_;
+    bool bold_;
+    mutable std::unordered_map<char32_t, Glyph> glyphs_;
 };
 
 } // namespace engine

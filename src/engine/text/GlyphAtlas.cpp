@@ -58,20 +58,20 @@ Bitmap WithMargin(const GlyphBitmap& glyph) {
 class Page {
 public:
     bool HasRoomFor(const Bitmap& patch) const {
-        const int top = x + patch.width > kPageSize ? nextShelf : shelf;
+        const int top = x_ + patch.width > kPageSize ? nextShelf_ : shelf_;
         return top + patch.height <= kPageSize;
     }
 
     /// Copies the patch in and answers its texture coordinates.
     Rect Add(const Bitmap& patch) {
-        if (x + patch.width > kPageSize) {
-            x = 0;
-            shelf = nextShelf;
+        if (x_ + patch.width > kPageSize) {
+            x_ = 0;
+            shelf_ = nextShelf_;
         }
-        texture->Update(x, shelf, patch);
-        const Vec2 corner(x, kPageSize - shelf - patch.height);
-        x += patch.width;
-        nextShelf = std::max(nextShelf, shelf + patch.height);
+        texture->Update(x_, shelf_, patch);
+        const Vec2 corner(x_, kPageSize - shelf_ - patch.height);
+        x_ += patch.width;
+        nextShelf_ = std::max(nextShelf_, shelf_ + patch.height);
         return RectOf(corner / float{kPageSize}, Vec2(patch.width, patch.height) / float{kPageSize});
     }
 
@@ -80,9 +80,9 @@ public:
     std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs;
 
 private:
-    int x = 0;
-    int shelf = 0;
-    int nextShelf = 0;
+    int x_ = 0;
+    int shelf_ = 0;
+    int nextShelf_ = 0;
 };
 
 /// Quads of the current frame still point to a full page, so it is let go only by a later one.

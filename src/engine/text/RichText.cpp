@@ -69,30 +69,30 @@ std::optional<std::string_view> Argument(std::string_view tag, std::string_view 
 template <typename T>
 class StyleStack {
 public:
-    explicit StyleStack(T base) : values{base} {}
+    explicit StyleStack(T base) : values_{base} {}
 
-    T Top() const { return values.back(); }
+    T Top() const { return values_.back(); }
 
     template <typename Value>
     bool Open(const std::optional<Value>& value) {
         if (value)
-            values.push_back(*value);
+            values_.push_back(*value);
         return value.has_value();
     }
 
     bool Close() {
-        if (values.size() > 1)
-            values.pop_back();
+        if (values_.size() > 1)
+            values_.pop_back();
         return true;
     }
 
 private:
-    std::vector<T> values;
+    std::vector<T> values_;
 };
 
 class Parser {
 public:
-    explicit Parser(float size) : baseSize(size), sizes(size) {}
+    explicit Parser(float size) : baseSize_(size), sizes_(size) {}
 
     std::vector<Letter> Parse(std::string_view markup) {
         size_t plainStart = 0;
@@ -105,13 +105,13 @@ public:
             plainStart = ApplyTag(rest.substr(0, length)) ? open + length + 2 : open;
         }
         AddPlain(markup.substr(plainStart));
-        return std::move(letters);
+        return std::move(letters_);
     }
 
 private:
     Letter& Add(char32_t code) {
-        return letters.emplace_back(
-            Letter{code, sizes.Top(), colors.Top(), waves.Top(), italics.Top(), strikes.Top(), {}});
+        return letters_.emplace_back(
+            Letter{code, sizes_.Top(), colors_.Top(), waves_.Top(), italics_.Top(), strikes_.Top(), {}});
     }
 
     void AddPlain(std::string_view text) {
@@ -127,42 +127,42 @@ private:
         if (!value.ends_with('%'))
             return ParseNumber(value);
         const auto percent = ParseNumber(value.substr(0, value.size() - 1));
-        return percent ? std::optional(baseSize * *percent / 100) : std::nullopt;
+        return percent ? std::optional(baseSize_ * *percent / 100) : std::nullopt;
     }
 
     bool ApplyTag(std::string_view tag) {
         if (tag.starts_with('/'))
             return CloseTag(tag.substr(1));
         if (const auto value = Argument(tag, "color="))
-            return colors.Open(ParseColor(*value));
+            return colors_.Open(ParseColor(*value));
         if (const auto value = Argument(tag, "size="))
-            return sizes.Open(ParseSize(*value));
+            return sizes_.Open(ParseSize(*value));
         if (const auto value = Argument(tag, "wave a="))
-            return waves.Open(ParseNumber(*value));
+            return waves_.Open(ParseNumber(*value));
         if (const auto name = Argument(tag, "sprite name="); name && !name->empty()) {
             Add(Letter::kSpriteCode).sprite = *name;
             return true;
         }
         if (tag == "wave")
-            return waves.Open(std::optional(kDefaultWave));
+            return waves_.Open(std::optional(kDefaultWave));
         if (tag == "i")
-            return italics.Open(std::optional(true));
-        return tag == "s" && strikes.Open(std::optional(true));
+            return italics_.Open(std::optional(true));
+        return tag == "s" && strikes_.Open(std::optional(true));
     }
 
     bool CloseTag(std::string_view name) {
-        return (name == "color" && colors.Close()) || (name == "size" && sizes.Close()) ||
-               (name == "wave" && waves.Close()) || (name == "i" && italics.Close()) ||
-               (name == "s" && strikes.Close());
+        return (name == "color" && colors_.Close()) || (name == "size" && sizes_.Close()) ||
+               (name == "wave" && waves_.Close()) || (name == "i" && italics_.Close()) ||
+               (name == "s" && strikes_.Close());
     }
 
-    float baseSize;
-    StyleStack<float> sizes;
-    StyleStack<std::optional<Color>> colors{std::nullopt};
-    StyleStack<float> waves{0};
-    StyleStack<bool> italics{false};
-    StyleStack<bool> strikes{false};
-    std::vector<Letter> letters;
+    float baseSize_;
+    StyleStack<float> sizes_;
+    StyleStack<std::optional<Color>> colors_{std::nullopt};
+    StyleStack<float> waves_{0};
+    StyleStack<bool> italics_{false};
+    StyleStack<bool> strikes_{false};
+    std::vector<Letter> letters_;
 };
 
 } // namespace

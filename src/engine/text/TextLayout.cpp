@@ -54,62 +54,62 @@ float ScaleToFit(const TextLayout::Block& block, Vec2 box) {
 } // namespace
 
 TextLayout::TextLayout(std::string_view markup, const Font& font, float size, float lineSpacing)
-    : lineSpacing(lineSpacing) {
+    : lineSpacing_(lineSpacing) {
     for (Letter& letter : ParseRichText(markup, size))
-        shapes.push_back(ShapeOf(std::move(letter), font));
+        shapes_.push_back(ShapeOf(std::move(letter), font));
     FindBreaks();
 }
 
 void TextLayout::FindBreaks() {
-    if (shapes.empty())
+    if (shapes_.empty())
         return;
     [[maybe_unused]] static const bool initialized = (init_linebreak(), true);
 
     std::vector<utf32_t> codes;
-    for (const Shape& shape : shapes)
+    for (const Shape& shape : shapes_)
         codes.push_back(BreaksLike(shape.letter.code));
     std::vector<char> breaks(codes.size());
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
-    for (size_t i = 0; i < shapes.size(); ++i)
-        shapes[i].mayBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK || breaks[i] == LINEBREAK_MUSTBREAK;
+    for (size_t i = 0; i < shapes_.size(); ++i)
+        shapes_[i].mayBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK || breaks[i] == LINEBREAK_MUSTBREAK;
 }
 
 size_t TextLayout::LineEnd(size_t first, float width, bool& splitsWord) const {
     size_t lastBreak = first;
     float x = 0;
-    for (size_t i = first; i < shapes.size(); ++i) {
-        if (shapes[i].letter.code == U'\n')
+    for (size_t i = first; i < shapes_.size(); ++i) {
+        if (shapes_[i].letter.code == U'\n')
             return i + 1;
-        x += shapes[i].advance;
-        if (width > 0 && x > width * kTolerance && i > first && !IsBlank(shapes[i])) {
+        x += shapes_[i].advance;
+        if (width > 0 && x > width * kTolerance && i > first && !IsBlank(shapes_[i])) {
             splitsWord |= lastBreak == first;
             return lastBreak > first ? lastBreak : i;
         }
-        if (shapes[i].mayBreakAfter)
+        if (shapes_[i].mayBreakAfter)
             lastBreak = i + 1;
     }
-    return shapes.size();
+    return shapes_.size();
 }
 
 TextLayout::Block TextLayout::Wrap(float width) const {
     Block block;
     float top = 0;
-    for (size_t first = 0; first < shapes.size(); first = block.lines.back().end) {
+    for (size_t first = 0; first < shapes_.size(); first = block.lines.back().end) {
         Line line{.first = first, .end = LineEnd(first, width, block.splitsWord)};
         float x = 0;
         float size = 0;
         for (size_t i = line.first; i < line.end; ++i) {
-            x += shapes[i].advance;
-            if (!IsBlank(shapes[i])) {
+            x += shapes_[i].advance;
+            if (!IsBlank(shapes_[i])) {
                 line.width = x;
-                size = std::max(size, shapes[i].letter.size);
+                size = std::max(size, shapes_[i].letter.size);
             }
         }
         // An empty line is as high as its line feed, which is how texts make narrow spacers.
         if (size == 0)
-            size = shapes[line.end - 1].letter.size;
+            size = shapes_[line.end - 1].letter.size;
         line.baseline = top + kAscent * size;
-        top += (kAscent + kDescent) * size * lineSpacing;
+        top += (kAscent + kDescent) * size * lineSpacing_;
         block.size = {std::max(block.size.x, line.width), line.baseline + kDescent * size};
         block.lines.push_back(line);
     }

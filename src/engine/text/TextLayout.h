@@ -45,7 +45,7 @@ public:
     TextLayout() = default;
     TextLayout(std::string_view markup, const Font& font, float size, float lineSpacing = 1);
 
-    const std::vector<Shape>& Shapes() const { return shapes; }
+    const std::vector<Shape>& Shapes() const { return shapes_; }
 
     /// Breaks the text into lines no wider than `width`; with 0, only at line feeds.
     Block Wrap(float width) const;
@@ -56,8 +56,8 @@ private:
     void FindBreaks();
     size_t LineEnd(size_t first, float width, bool& splitsWord) const;
 
-    std::vector<Shape> shapes;
-    float lineSpacing = 1;
+    std::vector<Shape> shapes_;
+    float lineSpacing_ = 1;
 };
 
 } // namespace engine

@@ -97,33 +97,33 @@ Typeface& Typeface::Find(const std::string& family) {
 }
 
 Typeface::~Typeface() {
-    FT_Done_Face(face);
+    FT_Done_Face(face_);
 }
 
 std::uint32_t Typeface::GlyphIndex(char32_t code) const {
-    return FT_Get_Char_Index(face, code);
+    return FT_Get_Char_Index(face_, code);
 }
 
 float Typeface::Advance(std::uint32_t glyph) const {
     FT_Fixed advance = 0;
-    FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &advance);
-    return static_cast<float>(advance) / face->units_per_EM;
+    FT_Get_Advance(face_, glyph, FT_LOAD_NO_SCALE, &advance);
+    return static_cast<float>(advance) / face_->units_per_EM;
 }
 
 GlyphBitmap Typeface::Rasterize(std::uint32_t index, const GlyphStyle& style) {
     const FT_Int32 hinting = style.hinted ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING;
-    if (FT_Set_Pixel_Sizes(face, 0, style.pixelSize) != 0 ||
-        FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | hinting) != 0)
+    if (FT_Set_Pixel_Sizes(face_, 0, style.pixelSize) != 0 ||
+        FT_Load_Glyph(face_, index, FT_LOAD_NO_BITMAP | hinting) != 0)
         return {};
 
     // Bold grows sideways only: stacked horizontal strokes, as in Chinese, would run together.
-    FT_Outline& outline = face->glyph->outline;
+    FT_Outline& outline = face_->glyph->outline;
     if (style.bold)
         FT_Outline_EmboldenXY(&outline, std::lround(kBoldGrowth * style.pixelSize * kPixel), 0);
     FT_Outline_Translate(&outline, FT_Pos{style.shift} * kQuarterPixel, 0);
 
     FT_Glyph glyph = nullptr;
-    if (FT_Get_Glyph(face->glyph, &glyph) != 0)
+    if (FT_Get_Glyph(face_->glyph, &glyph) != 0)
         return {};
     if (style.outline > 0) {
         FT_Stroker_Set(Library().stroker, FT_Fixed{style.outline} * kQuarterPixel, FT_STROKER_LINECAP_ROUND,

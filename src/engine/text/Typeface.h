@@ -37,7 +37,7 @@ public:
     /// The regular face of an installed family, opened on first use. Throws ContentError when there is none.
     static Typeface& Find(const std::string& family);
 
-    explicit Typeface(FT_FaceRec_* face) : face(face) {}
+    explicit Typeface(FT_FaceRec_* face) : face_(face) {}
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
     ~Typeface();
@@ -50,7 +50,7 @@ public:
     GlyphBitmap Rasterize(std::uint32_t glyph, const GlyphStyle& style);
 
 private:
-    FT_FaceRec_* face;
+    FT_FaceRec_* face_;
 };
 
 } // namespace engine
