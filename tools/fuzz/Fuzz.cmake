@@ -1,6 +1,7 @@
 # The sources that read outside bytes are compiled once more, with coverage and sanitizers. The linker takes these
 # copies first, and the rest of the game from its libraries.
-find_library(LIBFUZZER clang_rt.fuzzer_no_main-${CMAKE_SYSTEM_PROCESSOR} PATHS /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux)
+file(GLOB clang_runtimes /usr/lib/llvm-*/lib/clang/*/lib/linux)
+find_library(LIBFUZZER clang_rt.fuzzer_no_main-${CMAKE_SYSTEM_PROCESSOR} PATHS ${clang_runtimes})
 if(LIBFUZZER)
     add_library(fuzzed OBJECT EXCLUDE_FROM_ALL
         src/engine/core/BigInt.cpp src/engine/core/Enum.cpp src/engine/core/Record.cpp src/engine/core/StringUtil.cpp

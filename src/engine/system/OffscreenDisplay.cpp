@@ -3,6 +3,7 @@
 #define EGL_NO_X11
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 namespace engine {
@@ -56,7 +57,7 @@ public:
     }
 
     PixelSize Size() const override { return size_; }
-    void Present() override { eglWaitClient(); }
+    void Present() override { glFinish(); }
 
 private:
     PixelSize size_;
