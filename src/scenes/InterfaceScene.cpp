@@ -65,9 +65,9 @@ void BuildTitleScreen(GeneralUiScript& ui, GameObject* canvas) {
     ui.titleScreenRectTransform = Holder(canvas, "TitleScreen");
     GameObject* title = ui.titleScreenRectTransform->gameObject;
     Solid(title, "Veil", Fill(-10), Color::black.WithAlpha(0.1f));
-    Picture(title, "Halo", At(0, 70, 900, 420), "Glow", Color::black.WithAlpha(0.85f))->preserveAspect = false;
-    Picture(title, "Logo", At(0, 70, 640, 160), "Logo");
-    ui.textTitleStart = Title(title, "StartPrompt", At(0, -110, 700, 44), kTitleSize, kWhite);
+    Picture(title, "Halo", At(0, -140, 1100, 400), "Glow", Color::black.WithAlpha(0.85f))->preserveAspect = false;
+    Picture(title, "Logo", At(0, -108, 640, 160), "Logo");
+    ui.textTitleStart = Title(title, "StartPrompt", At(0, -212, 700, 44), kTitleSize, kWhite);
     ui.textTitleStart->material = &kOutlined;
     title->SetActive(false);
 

@@ -125,6 +125,7 @@ void Opening(Tour& tour) {
 void Places(Tour& tour) {
     // The first has no place of its own, and other chapters show the rest.
     const std::set skipped{Place::MenuDrawer_PowerupsInfo, Place::Free, Place::Falling, Place::doorEndingScene};
+    FillShelf(11);
     // With nothing aimed at, or its outline and prompt would be in every picture.
     CameraController::SetFreeCameraRotation({-45, 180, 0});
     tour.game.StepSeconds(1);

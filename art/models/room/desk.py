@@ -38,13 +38,15 @@ def charm_drawer(desk, index, x, y):
         keyhole(drawer, 0.24, (0, 0.2, -0.02))
         pull(drawer, -0.2, BRASS)
     drawer.collider(name, (1.55, 1.25, 0.4), (0, 0, FACE))
-    drawer.node(name + "Charm", (0, -0.48, 0.12), (0, 180, 0), 0.8)
+    # On a cushion and leaning back, to be seen over the drawer's front.
+    drawer.quad((1.36, 1.6), at=(0, -0.25, FACE - 0.9), rot=FACING, color="#27503f", shaded=False, casts=False)
+    drawer.node(name + "Charm", (0, -0.12, 0.28), (32, 180, 0), 0.8)
     drawer.node(name + "Flies", (0, 0.3, FACE + 0.3))
     turning = part(drawer, name + "Key", (0, 0.22, FACE), (0, 90, 0))
     with turning.frame((-0.08, 0, 0), (90, 0, 0)):
         key(turning, 0.6, GOLD)
     # The right-hand drawers are seen from the side, clear of the reward box.
-    desk.camera(name, (min(x, 0.8), y + 2.4, -DEPTH - 2.1), look_at=(x, y - 0.35, -DEPTH - 0.7))
+    desk.camera(name, (min(x, 0.8), y + 2.2, -DEPTH - 1.7), look_at=(x, y + 0.1, -DEPTH - 0.55))
 
 
 def menu_drawer(desk):
@@ -76,7 +78,7 @@ def clutter(desk):
         desk.lathe([(0.3, 0), (0.08, 0.12), (0.07, 0.45), (0.2, 0.52), (0.11, 0.53), (0.1, 1.2)], 6, omit="-y",
                    colors=[BRASS, BRASS, BRASS, BONE, "#f4ead0"])
         desk.lathe([(0, 1.2), (0.07, 1.32), (0, 1.58)], 4, material=GLOW, color=gradient(ORANGE, "#fff2b0", 1.2, 1.4), caps=False)
-    light(desk, "Desk", (-1.2, 5.2, -2.4), "#ffb060", 0.8, 5.5)
+    light(desk, "Desk", (-1.2, 5.2, -2.4), "#ffb060", 0.8, 6.8)
 
 
 @model("room/Desk")

@@ -74,8 +74,8 @@ def tally(wall, x, y, count):
 
 
 def west_fittings(wall):
-    pipe(wall, [(-6.5, 9.8, -0.3), (3.0, 9.8, -0.3), (3.5, 10.1, -0.75), (3.5, 15, -0.75), (3.5, 21, -0.75)], 0.17, COPPER,
-         [((x, 9.8, -0.3), False) for x in (-4.4, 2.2)])
+    pipe(wall, [(-6.5, 9.8, -0.3), (1.7, 9.8, -0.3), (2.1, 10.1, -0.6), (2.1, 15, -0.6), (2.1, 21, -0.6)], 0.17, COPPER,
+         [((x, 9.8, -0.3), False) for x in (-4.4, -2.4)])
     for x in (-1.6, 1.0):
         riser(wall, x, 0.13, BRASS, bottom=7.2, out=0.6)
     tally(wall, -5.9, 7.3, 18)
@@ -148,7 +148,7 @@ def shell(m):
     roof(m)
     solid(m, "Floor", (24, 4, 24), (0, -2, 0))
     m.camera("Free", (0, 6, -2.2))
-    m.camera("RoomTopView", (3.4, 10.4, -5.8), look_at=(-1.2, 5.2, 2))
+    m.camera("RoomTopView", (1.6, 8.3, -5.6), look_at=(-0.3, 5.9, 2))
     light(m, "Room", (0.3, 6.2, 0.2), "#f2e6c4", 0.66, 12)
 
 
