@@ -41,14 +41,19 @@ bool IsHovered(GuideType type) {
     return menu && menu->HoveredElement() && menu->HoveredElement()->promptGuideType == type;
 }
 
+bool CanSpin() {
+    return !SlotMachineScript::IsSpinning() && GameplayData::SpinsLeftGet() > 0;
+}
+
 bool Applies(GuideType type) {
     using enum GuideType;
     switch (type) {
     case Undefined: return false;
     case powerupTriggerHold: return PowerupTriggerAnimController::HasAnimations();
     case slot_Spin:
-    case slot_RedButton:
-    case toyPhone: return IsHovered(type) && !SlotMachineScript::IsSpinning() && GameplayData::SpinsLeftGet() > 0;
+    case slot_RedButton: return IsHovered(type) && CanSpin();
+    // Also while walking, when a finger has nothing to press but the button that comes with the prompt.
+    case toyPhone: return IsHovered(type) && (CanSpin() || GameplayMaster::GetGamePhase() == GamePhase::preparation);
     default: return IsHovered(type);
     }
 }

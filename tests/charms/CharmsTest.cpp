@@ -90,6 +90,37 @@ TEST_F(CharmsTest, TheRedButtonFiresOncePerRoundAndEarnsUnlocks) {
     EXPECT_TRUE(PowerupScript::IsUnlocked(Button2X));
 }
 
+TEST_F(CharmsTest, EachSlotFromTheEighthToTheTenthUnlocksAHole) {
+    constexpr Charm holes[] = {Hole_Circle, Hole_Romboid, Hole_Cross};
+    for (const Charm hole : holes)
+        AddRow(hole, {.unlockMissionKey = PowerupDefinition::UNLOCK_MISSION_BUY_TERMINAL});
+    for (int slots = 7; slots <= 10; ++slots) {
+        Record::MaxEquippablePowerupsSet(slots);
+        // The first unlock is remarked on, once it has been shown.
+        for (int wait = 0; wait < 2; ++wait) {
+            game.Step(2);
+            ReadOnUntil(IsAtLeisure);
+        }
+        for (int hole = 0; hole < std::ssize(holes); ++hole)
+            EXPECT_EQ(PowerupScript::IsUnlocked(holes[hole]), slots >= 8 + hole) << slots << " slots, hole " << hole;
+    }
+}
+
+TEST_F(CharmsTest, TheFifthBoneCompletesTheSkeletonOnce) {
+    for (const Charm bone : {Skeleton_Head, Skeleton_Arm1, Skeleton_Arm2, Skeleton_Leg1, Skeleton_Leg2}) {
+        game.Step(2);
+        ASSERT_FALSE(Record::SkeletonIsCompletedGet());
+        AddRow(bone, {.category = PowerupCategory::skeleton, .archetype = PowerupArchetype::skeleton});
+        Equip(bone);
+    }
+    ASSERT_TRUE(game.StepUntil(DialogueScript::IsEnabled, 1));
+    EXPECT_EQ(CameraController::GetPositionKind(), Place::SlotFromTop);
+    ReadOnUntil(IsAtLeisure);
+    EXPECT_THAT(pagesRead, ElementsAre(testing::StartsWith("DIALOGUE_SKELETON_COMPLETED_ALT_")));
+    game.StepSeconds(1);
+    EXPECT_TRUE(IsAtLeisure());
+}
+
 TEST_F(CharmsTest, ADamagedRegistrationIsReportedOnceAndSparesTheOthers) {
     RedButtonScript::PowerupRegistration_Add(Get(Stonks), nullptr, RedButtonScript::Timing::perSpin, nullptr);
     Equip(PissJar);

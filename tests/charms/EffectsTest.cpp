@@ -173,6 +173,35 @@ TEST_P(EffectTable, ChangesTheRunByItsAmount) {
 INSTANTIATE_TEST_SUITE_P(Charms, EffectTable, testing::Range<size_t>(0, std::size(kEffects)),
                          [](const auto& row) { return fmt::format("{}_{}", kEffects[row.param].charm, row.param); });
 
+TEST_F(EffectsTest, EachTwinFavoursItsOwnSymbol) {
+    constexpr struct {
+        SymbolKind symbol;
+        Charm instant, golden, chain, ticket;
+        float ticketChance;
+    } rows[] = {
+        {lemon, SymbolInstant_Lemon, GoldenSymbol_Lemon, Boardgame_C_Bricks, Boardgame_M_Carriola, 0.25f},
+        {cherry, SymbolInstant_Cherry, GoldenSymbol_Cherry, Boardgame_C_Wood, Boardgame_M_Shoe, 0.25f},
+        {durizo, SymbolInstant_Durizo, GoldenSymbol_Durizo, Boardgame_C_Sheep, Boardgame_M_Ditale, 0.25f},
+        {bell, SymbolInstant_Bell, GoldenSymbol_Bell, Boardgame_C_Wheat, Boardgame_M_FerroDaStiro, 0.25f},
+        {diamond, SymbolInstant_Diamond, GoldenSymbol_Diamond, Boardgame_C_Stone, Boardgame_M_Car, 0.3f},
+        {coins, SymbolInstant_Coins, GoldenSymbol_Coins, Boardgame_C_Harbor, Boardgame_M_Ship, 0.3f},
+        {seven, SymbolInstant_Seven, GoldenSymbol_Seven, Boardgame_C_Thief, Boardgame_M_Hat, 0.3f},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(EnumName(row.symbol));
+        const float chance = Record::Symbol_Chance_Get(row.symbol, true, true);
+        for (const Charm charm : {row.instant, row.golden, row.chain, row.ticket})
+            Equip(charm);
+        PressRedButton();
+        EXPECT_NEAR(Record::Symbol_Chance_Get(row.symbol, true, true) - chance, 1.6, 1e-4);
+        EXPECT_FLOAT_EQ(Record::Symbol_ModifierChance_Get(row.symbol, SymbolModifier::golden), 0.2f);
+        EXPECT_FLOAT_EQ(Record::Symbol_ModifierChance_Get(row.symbol, SymbolModifier::chain), 0.2f);
+        EXPECT_FLOAT_EQ(Record::Symbol_ModifierChance_Get(row.symbol, SymbolModifier::durizoTicket), row.ticketChance);
+        for (const Charm charm : {row.instant, row.golden, row.chain, row.ticket})
+            PowerupScript::ThrowAway(charm, false);
+    }
+}
+
 TEST_F(EffectsTest, TheTrainWaitsForTwoDrySpinsAndTheHamsaForTheLast) {
     Equip(ToyTrain);
     Equip(InvertedHamsa);

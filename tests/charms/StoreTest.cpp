@@ -1,5 +1,6 @@
 #include "charms/CharmTest.h"
 #include "ui/InspectorScript.h"
+#include "ui/PromptGuideScript.h"
 
 #include <set>
 
@@ -29,6 +30,23 @@ TEST_F(StoreTest, APlayerReadsACharmAndBuysIt) {
     EXPECT_EQ(Record::DurizoTicketsGet(), 0);
     EXPECT_EQ(PriceLabel(3), "NULL");
     EXPECT_EQ(Store::BuyTry(3), Empty);
+}
+
+TEST_F(StoreTest, AClickInTheFrameThatTheAimArrivesBuysWithoutAnError) {
+    Record::DurizoTicketsSet(20);
+    const Charm offer = Store::storePowerups[0]->identifier;
+    ASSERT_TRUE(player.PointAt(Player::ElementWith(GuideType::store_box0)));
+    const Vec3 aim = CameraController::GetFreeCameraRotation();
+    const Quat view = Eye().Rotation();
+    CameraController::SetFreeCameraRotation({-80, aim.y, 0});
+    game.StepSeconds(2);
+    // As after a dialogue or a call, there is no prompt left to rewrite.
+    PromptGuideScript::ForceClose(true);
+
+    CameraController::SetFreeCameraRotation(aim);
+    Eye().SetRotation(view);
+    game.Click();
+    EXPECT_EQ(Record::Powerup_BoughtTimes_Get(offer), 1);
 }
 
 TEST_F(StoreTest, RefreshingGetsDearerUntilTheNextDebt) {

@@ -217,6 +217,20 @@ TEST_F(Phone, OffersStayUntilRerolledAndThePickShowsOnTheToyPhone) {
     EXPECT_FALSE(ToyPhoneUIScript::IsEnabled());
 }
 
+TEST_F(Phone, TheHandsetSlidesInAndOutWithoutOvershootingAtTenFramesASecond) {
+    PhoneScript::ResetForDeadline();
+    ASSERT_TRUE(player.PointAt(Player::ElementWith(GuideType::pickupPhone)));
+    game.options.frameRate = 10;
+    const Transform& handset = *PhoneUiScript::instance->phoneHolder;
+    game.onFrame.Add(&game, [&handset] { EXPECT_LE(handset.LocalPosition().y, 0); });
+    game.Click();
+    game.StepSeconds(2);
+    ASSERT_TRUE(PhoneUiScript::instance->uiHolder->IsActiveInHierarchy());
+    EXPECT_EQ(handset.LocalPosition().y, 0);
+    Press("CallBack");
+    EXPECT_FALSE(PhoneUiScript::IsEnabled());
+}
+
 TEST_F(Phone, TheFourthSpecialCallIsHolyIfNoEvilOfferWasTaken) {
     std::vector<AbilityCategory> calls;
     for (int call = 0; call < 4; ++call) {

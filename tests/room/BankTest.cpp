@@ -1,3 +1,4 @@
+#include "charms/PowerupScript.h"
 #include "engine/text/Text.h"
 #include "framework/Sound.h"
 #include "room/ATMScript.h"
@@ -128,4 +129,25 @@ TEST_F(BankTest, TicketsArePrintedWhenTheyRiseAndWaitForADialogue) {
     DialogueScript::Close();
     game.StepSeconds(0.3f);
     EXPECT_FALSE(TicketMachineScript::IsTicketMachineRunning());
+}
+
+TEST_F(BankTest, ExtremeStoredAmountsStopAtTheirLimits) {
+    RunRecord& run = *GameplayData::Instance();
+    run.interestEarned = -BigInt::Pow(10, 30);
+    run.durizoTickets = INT64_MIN;
+    game.Step();
+    EXPECT_EQ(CoinsInTray(), 0);
+    run.durizoTickets = 1;
+    game.Step();
+    EXPECT_TRUE(TicketMachineScript::instance->IsAnimation("Ticket 10"));
+
+    // This charm is fired by the red button, and its modifier adds a ticket to the bonus.
+    constexpr auto charm = PowerupIdentifier::SymbolInstant_Bell;
+    GameplayData::Powerup_Modifier_Set(charm, PowerupModifier::durizoTicket, true);
+    ASSERT_TRUE(PowerupScript::Equip(charm, false, false));
+    run.durizoTickets_BonusFor_RoundsLeft = INT64_MAX;
+    run.stats_RedButtonCharm_KeptForDeadlinesCounter = INT32_MAX;
+    Pay(0);
+    EXPECT_EQ(run.durizoTickets, INT64_MAX);
+    EXPECT_EQ(run.stats_RedButtonCharm_KeptForDeadlinesCounter, INT32_MAX);
 }

@@ -5,6 +5,7 @@
 #include "room/RewardBoxScript.h"
 #include "room/RoomTest.h"
 #include "ui/ScreenMenuScript.h"
+#include "ui/StatsScript.h"
 
 namespace {
 
@@ -53,6 +54,15 @@ TEST_F(DrawersTest, OneKeyUnlocksOneDrawerWhichThenOpensAndCloses) {
 TEST_F(DrawersTest, AnsweringNoEndsTheRun) {
     UnlockAndAnswer(GuideType::drawer0, false);
     EXPECT_TRUE(IsIn(GamePhase::death));
+}
+
+TEST_F(DrawersTest, ADeathWhileTheKeyTurnsStillEndsInTheFall) {
+    GiveKey();
+    player.Use(GuideType::drawer0);
+    ASSERT_TRUE(game.StepUntil(CameraController::HasDisabledReasons, 1));
+    GameplayMaster::DieTry(GameplayMaster::DeathStep::lookAtAtm, false);
+    EXPECT_TRUE(game.StepUntil(StatsScript::IsEnabled));
+    EXPECT_FALSE(CameraController::HasDisabledReasons());
 }
 
 TEST_F(DrawersTest, RandomCharmsAreNeverThoseOnOfferAndMayRunOut) {

@@ -81,6 +81,17 @@ TEST_F(FurnishingsTest, TheMagazineScrollsAndClosesOnlyFromOutsideItsPages) {
     EXPECT_FALSE(CameraController::HasDisabledReasons());
 }
 
+TEST_F(FurnishingsTest, TheMagazineSlidesInAndOutAtTenFramesASecond) {
+    ASSERT_TRUE(player.PointAt(Player::ElementWith(GuideType::magazineRead)));
+    game.options.frameRate = 10;
+    game.Click();
+    game.StepSeconds(1);
+    ASSERT_TRUE(MagazineUiScript::IsEnabled());
+    EXPECT_EQ(MagazineUiScript::instance->magazineHolderRecTr->AnchoredPosition().y, 0);
+    game.ClickAt({30, 270});
+    EXPECT_TRUE(game.StepUntil(std::not_fn(MagazineUiScript::IsEnabled), 1));
+}
+
 TEST_F(FurnishingsTest, DeathPutsTheMagazineAwayAtOnce) {
     player.Use(GuideType::magazineRead);
     game.StepSeconds(1);

@@ -1,6 +1,7 @@
 #include "charms/CharmTest.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/text/Text.h"
+#include "framework/Pool.h"
 #include "framework/Sound.h"
 #include "framework/Tick.h"
 #include "framework/Translation.h"
@@ -252,6 +253,33 @@ TEST_F(SpinTest, SymbolsCannotBeReplacedOutsideTheirWindow) {
     Slot::Symbol_ReplaceVisible(SymbolKind::six, SymbolModifier::none, 0, 0, false);
     EXPECT_GE(game.TakeErrors("It is not legal to replace symbols right now!"), 1);
     EXPECT_EQ(Slot::SymbolsCount(SymbolKind::six), 0);
+}
+
+TEST_F(SpinTest, AMachineTurnedOffWhileItBootsStaysOff) {
+    game.LaunchIntoRoom();
+    player.StartRun();
+    player.Use(GuideType::slot_Play);
+    player.Choose(0);
+    ASSERT_TRUE(game.StepUntil([] { return Slot::StateGet() == Slot::State::bootingUp; }, 5));
+    Slot::instance->TurnOff(false);
+    EXPECT_FALSE(game.StepUntil(Slot::IsTurnedOn, 5));
+}
+
+TEST_F(SpinTest, ASymbolComesOutOfThePoolWithoutItsOldCelebration) {
+    SitDown();
+    const std::string lemon = SymbolScript::GetPrefabName(SymbolKind::lemon);
+    GameObject* object = Pool::Get(lemon);
+    SymbolScript& symbol = *object->Get<SymbolScript>();
+    symbol.PlayAnimation(1);
+    game.Step();
+    ASSERT_TRUE(symbol.IsAnimationPlaying());
+
+    Pool::Destroy(object);
+    game.Step();
+    // The pool may hand out other lemons first.
+    for (int taken = 0; Pool::Get(lemon) != object; ++taken)
+        ASSERT_LT(taken, 200);
+    EXPECT_FALSE(symbol.IsAnimationPlaying());
 }
 
 TEST_F(SpinTest, TheLeverAndAutoSpinPlayARoundToItsEnd) {

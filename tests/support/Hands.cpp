@@ -138,7 +138,12 @@ public:
             finger->Lift();
     }
 
-    void Interact() override { Press(*Panel().clickBtn); }
+    void Interact() override {
+        // The button appears with the prompt, a frame after the aim has arrived.
+        std::ignore = game.StepUntil([] { return Panel().clickBtn->IsUsable(); }, 0.1f);
+        Press(*Panel().clickBtn);
+    }
+
     void Back() override { Press(*Panel().backBtn); }
     void Pause() override { Press(*Panel().settingsBtn); }
     void LookAhead() override { Press(*Panel().resetBtn); }

@@ -100,7 +100,8 @@ TEST_F(PauseMenu, SettingsWrapAroundAndAreSavedOnClosing) {
     Choose("MENU_OPTION_SETTINGS_CONTROLS_CAMERA_SENSITIVITY_ANY", 11);
     game.Press(Key::Esc);
 
-    Data::settings().volumeSound = 0.3f;
+    game.StepSeconds(1);
+    Data::settings() = {};
     StartTask(Data::LoadSettingsAndApply());
     game.StepSeconds(1);
     EXPECT_EQ(Data::settings().volumeSound, 1);
