@@ -168,7 +168,9 @@ void RedButtonScript::Update() {
         return;
     flashing = buttonHasTriggers;
     ShowLit(flashing && Util::AngleSin(Tick::PassedTime() * 720) > 0);
-    if (flashing && (buttonTwitchTimer -= Tick::Time()) <= 0) {
+    if (flashing)
+        buttonTwitchTimer -= Tick::Time();
+    if (flashing && buttonTwitchTimer <= 0) {
         buttonTwitchTimer = 1;
         twitchBounceScript->SetBounceScale(0.15f);
     }

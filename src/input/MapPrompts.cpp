@@ -84,7 +84,7 @@ void ShowAllOfLast(const Look<Shown>& look, std::string_view what, PlayerArg pla
 template <class Shown>
 auto ShowOneOfLast(const Look<Shown>& look, std::string_view what, PlayerArg player, MapArg map, bool fallback,
                    int index, std::optional<InputKind> favored = std::nullopt) {
-    const std::remove_cvref_t<Shown> none{};
+    std::remove_cvref_t<Shown> none{};
     const std::optional<InputKind> last = LastKind(player, what);
     if (!last)
         return none;

@@ -51,7 +51,7 @@ void GameplayData::CoinsAdd(const BigInt& value, bool addToStats) {
 }
 
 BigInt GameplayData::NextDepositAmmountGet(bool forceDefault) {
-    const BigInt step = DepositStepOf(DebtGet());
+    BigInt step = DepositStepOf(DebtGet());
     if (forceDefault)
         return step;
 

@@ -40,6 +40,7 @@ void AddCapsule(int id, GameObject* holder, GameObject* model, GameObject* price
 
 std::vector<Ref<Transform>> Anchors(std::string_view fixture, fmt::format_string<int&> name, int count) {
     std::vector<Ref<Transform>> anchors;
+    anchors.reserve(count);
     for (int i = 0; i < count; ++i)
         anchors.push_back(Fixture(fixture)->Find(fmt::format(name, i))->transform);
     return anchors;

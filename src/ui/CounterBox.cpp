@@ -25,11 +25,14 @@ int StepSize(const BigInt& distance) {
 } // namespace
 
 std::optional<CounterBox::Step> CounterBox::Count(const BigInt& value, Pace pace) {
-    if ((value == reached && !updateAgain) || (addTimer -= Tick::Time()) > 0)
+    if (value == reached && !updateAgain)
+        return std::nullopt;
+    addTimer -= Tick::Time();
+    if (addTimer > 0)
         return std::nullopt;
     addTimer += instantUpdate ? UPDATE_TIMER_RESET_LONG : UPDATE_TIMER_RESET;
 
-    const Step step{reached, value - reached};
+    Step step{reached, value - reached};
     const int sign = step.pending.Sign();
     const BigInt distance = step.pending.Abs();
     if (instantUpdate || (pace.jumpsHugeChanges && distance > std::numeric_limits<int32_t>::max()))

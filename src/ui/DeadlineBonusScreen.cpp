@@ -42,8 +42,10 @@ void DeadlineBonusScreen::Start() {
 }
 
 void DeadlineBonusScreen::Update() {
-    if (!PlatformMaster::initialized || ATMScript::DebtClearCutsceneIsPlaying() ||
-        (updateValuesTimer -= Tick::Time()) > 0)
+    if (!PlatformMaster::initialized || ATMScript::DebtClearCutsceneIsPlaying())
+        return;
+    updateValuesTimer -= Tick::Time();
+    if (updateValuesTimer > 0)
         return;
     updateValuesTimer = kRefreshTime;
     UpdateValues();

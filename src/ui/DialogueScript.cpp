@@ -181,8 +181,11 @@ void DialogueScript::Update() {
         allDialoguesInputDelay -= Tick::Time();
     if (IsEnabled())
         UpdatePage();
-    if (IsEnabled() && autoCloseTimer >= 0 && (autoCloseTimer -= Tick::Time()) <= 0)
-        Close();
+    if (IsEnabled() && autoCloseTimer >= 0) {
+        autoCloseTimer -= Tick::Time();
+        if (autoCloseTimer <= 0)
+            Close();
+    }
     backImageRectTransform->SetAnchoredPosition(backImageStartingLocalPos + Feedback::Jitter());
 }
 

@@ -40,8 +40,10 @@ void LoadingScreenCallToAction::Update() {
     if (!IsEnabled()) {
         if (std::exchange(booked, false))
             Show();
-    } else if ((inputDelay -= Tick::Time()) <= 0) {
-        ReadInput();
+    } else {
+        inputDelay -= Tick::Time();
+        if (inputDelay <= 0)
+            ReadInput();
     }
 }
 

@@ -92,7 +92,10 @@ void MainMenuScript::Update() {
     const bool asking = DialogueScript::IsEnabled() || dataResetQuestion.IsRunning();
     ShowTexts(_isEnabled && !asking);
     frame->SetActive(!asking);
-    if (!CanMenuPerform(false) || (inputDelay -= Tick::Time()) > 0)
+    if (!CanMenuPerform(false))
+        return;
+    inputDelay -= Tick::Time();
+    if (inputDelay > 0)
         return;
     HighlightHoveredRow();
     ReadInput();

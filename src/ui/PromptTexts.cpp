@@ -44,7 +44,7 @@ std::string PricedAction(std::string_view key, const BigInt& amount, std::string
 
 std::string SpinText() {
     using enum InputAction;
-    const std::string spin = Action("SCREEN_PROMPT_TEXT_SLOT_SPIN");
+    std::string spin = Action("SCREEN_PROMPT_TEXT_SLOT_SPIN");
     if (Habits::CursorIsVisible())
         return spin;
     const std::string steering =

@@ -120,7 +120,7 @@ private:
     }
 
     ViewCost EmptyFrame() {
-        const std::vector<Camera*> cameras = Registry<Camera>::All();
+        const std::vector<Camera*> cameras(Registry<Camera>::All().begin(), Registry<Camera>::All().end());
         for (Camera* camera : cameras)
             camera->SetEnabled(false);
         auto* blind = GameObject::Create("Blind")->Add<Camera>();

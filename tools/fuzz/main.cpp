@@ -43,7 +43,7 @@ size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsig
     if (random.Value() < 0.5f)
         return LLVMFuzzerMutate(data, size, maxSize);
     const std::string mutated = Mutated({reinterpret_cast<const char*>(data), size}, random).substr(0, maxSize);
-    std::memcpy(data, mutated.data(), mutated.size());
+    std::ranges::copy(mutated, data);
     return mutated.size();
 }
 }

@@ -33,7 +33,7 @@ void SpinTrace::Watch(int run) {
     // A spin that went with its scene paid nothing, and is left out.
     if (SlotMachineScript::IsTurnedOn()) {
         line["payout"] = (GameplayData::CoinsGet() - coinsBefore).ToString();
-        file << line << std::endl;
+        file << line << '\n' << std::flush;
     }
     line = nullptr;
 }

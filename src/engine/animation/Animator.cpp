@@ -31,9 +31,8 @@ void Write(Transform& transform, Property property, Vec4 value) {
 } // namespace
 
 void Animator::UpdateAll(float deltaTime) {
-    // Clip events may enable and disable animators.
-    const std::vector<Animator*> animators = Registry<Animator>::All();
-    for (Animator* animator : animators)
+    // A copy, since clip events may enable and disable animators.
+    for (Animator* animator : std::vector(Registry<Animator>::All()))
         if (animator->IsActiveAndEnabled() && !animator->states_.empty())
             animator->Advance(deltaTime);
 }

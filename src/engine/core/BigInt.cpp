@@ -39,7 +39,8 @@ BigInt::BigInt(BigInt&& other) noexcept {
 }
 
 BigInt& BigInt::operator=(const BigInt& other) {
-    Number::Of(*this) = Number::Of(other);
+    if (this != &other)
+        Number::Of(*this) = Number::Of(other);
     return *this;
 }
 

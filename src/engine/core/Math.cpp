@@ -20,7 +20,9 @@ Quat FromEuler(Vec3 degrees) {
 
 Vec3 ToEuler(const Quat& rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 right = axes[0], up = axes[1], forward = axes[2];
+    const Vec3& right = axes[0];
+    const Vec3& up = axes[1];
+    const Vec3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
 
     Vec3 radians{std::atan2(-forward.y, level), 0, 0};

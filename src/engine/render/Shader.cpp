@@ -106,6 +106,7 @@ void Shader::Set(std::string_view name, Vec4 value) {
     case GL_FLOAT_VEC2: return glUniform2f(uniform.location, value.x, value.y);
     case GL_FLOAT_VEC3: return glUniform3f(uniform.location, value.x, value.y, value.z);
     case GL_FLOAT_VEC4: return glUniform4f(uniform.location, value.x, value.y, value.z, value.w);
+    default: return;
     }
 }
 

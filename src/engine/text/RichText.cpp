@@ -76,7 +76,7 @@ public:
     template <typename Value>
     bool Open(const std::optional<Value>& value) {
         if (value)
-            values_.push_back(*value);
+            values_.emplace_back(value.value());
         return value.has_value();
     }
 

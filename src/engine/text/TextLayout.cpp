@@ -66,6 +66,7 @@ void TextLayout::FindBreaks() {
     [[maybe_unused]] static const bool initialized = (init_linebreak(), true);
 
     std::vector<utf32_t> codes;
+    codes.reserve(shapes_.size());
     for (const Shape& shape : shapes_)
         codes.push_back(BreaksLike(shape.letter.code));
     std::vector<char> breaks(codes.size());
