@@ -20,8 +20,6 @@
 
 namespace {
 
-using ClassExtensions::ToStringSmart;
-
 bool IsGambling() {
     return GameplayMaster::GetGamePhase() == GamePhase::gambling;
 }
