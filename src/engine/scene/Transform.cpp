@@ -81,10 +81,6 @@ void Transform::SetEuler(Vec3 degrees) {
         SetRotation(FromEuler(degrees));
 }
 
-void Transform::LookAt(Vec3 target) {
-    SetRotation(LookRotation(target - Position()));
-}
-
 const Mat4& Transform::LocalToWorld() const {
     if (worldStale_) {
         Mat4 local = glm::mat4_cast(rotation_);

@@ -32,8 +32,6 @@ public:
     void SetPosition(Vec3 position);
     void SetRotation(const Quat& rotation);
     void SetEuler(Vec3 degrees);
-    /// Points +z at a place in the world.
-    void LookAt(Vec3 target);
 
     Vec3 Right() const { return Rotation() * kRight; }
     Vec3 Up() const { return Rotation() * kUp; }

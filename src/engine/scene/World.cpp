@@ -55,10 +55,6 @@ std::vector<GameObject*> World::Roots() {
     return roots;
 }
 
-int World::ObjectCount() {
-    return static_cast<int>(objects.size());
-}
-
 GameObject* World::Adopt(std::unique_ptr<GameObject> object) {
     return objects.emplace_back(std::move(object)).get();
 }

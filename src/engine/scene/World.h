@@ -27,7 +27,6 @@ public:
     static GameObject* Find(std::string_view name);
     /// Every object without a parent, oldest first.
     static std::vector<GameObject*> Roots();
-    static int ObjectCount();
 
     // The stages of a frame, called by the frame loop.
     static void FixedUpdate();

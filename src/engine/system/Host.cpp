@@ -14,10 +14,6 @@ void Host::Attach(Host* host) {
     attached = host;
 }
 
-bool Host::IsAttached() {
-    return attached != nullptr;
-}
-
 void Host::Send(int code) {
     if (!attached)
         return;

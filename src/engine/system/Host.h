@@ -19,8 +19,6 @@ public:
 
     /// Makes `host` (which may be null) the one the game talks to.
     static void Attach(Host* host);
-    /// The application counts as running on Android exactly while a host is attached.
-    static bool IsAttached();
     /// Sends a code to the host; without one nothing happens.
     static void Send(int code);
     /// Sets the function that the host reaches under `name`, replacing an earlier one.

@@ -20,7 +20,6 @@ public:
     bool AllLettersShown() const;
 
     /// The switch for the animated letter effects.
-    bool EffectsEnabled() const { return label->effectsEnabled; }
     void SetEffectsEnabled(bool enabled) { label->effectsEnabled = enabled; }
 
     const Ref<Text> label;
