@@ -68,7 +68,7 @@ void PlatformDataMaster::SetAside(const std::string& path, std::string_view why)
         return;
     const std::optional<std::string> kept = Files::SetAside(path);
     ReportError(kept ? fmt::format("A saved file could not be loaded ({}). It was kept as: {}", why, *kept)
-                                  : fmt::format("A saved file could not be loaded ({}) nor renamed: {}", why, path));
+                     : fmt::format("A saved file could not be loaded ({}) nor renamed: {}", why, path));
 }
 
 void PlatformDataMaster::ReportError(const std::string& text) {

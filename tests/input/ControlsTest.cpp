@@ -47,7 +47,8 @@ TEST_F(ControlsTest, BoundElementsAddUpToSignedAxesWithEdges) {
     Frame({KeyEvent{Key::A, false}});
     EXPECT_EQ(Controls::ActionAxis_GetValue(0, moveLeft), -1);
     EXPECT_EQ(Controls::ActionAxisPair_GetValuePrevious(0, moveRight, moveLeft), -2);
-    EXPECT_FALSE(Controls::ActionButton_PressedGet(player, moveLeft) || Controls::ActionButton_ReleasedGet(0, moveLeft));
+    EXPECT_FALSE(Controls::ActionButton_PressedGet(player, moveLeft) ||
+                 Controls::ActionButton_ReleasedGet(0, moveLeft));
 
     Frame({KeyEvent{Key::LeftArrow, false}, GamepadPlugEvent{1, true}, GamepadAxisEvent{1, GamepadAxis::LeftY, 0.05f},
            GamepadAxisEvent{1, GamepadAxis::RightX, -0.5f}});
@@ -82,7 +83,8 @@ TEST_F(ControlsTest, ThePressesTheGameAsksForComeFromThePointerAndTheTouchButton
 
 TEST_F(ControlsTest, TheDeviceTouchedLastIsReportedOncePerChange) {
     std::vector<InputKind> changes;
-    Controls::onLastInputKindChangedAny.Add(&game, [&](InputActionMap*) { changes.push_back(player->lastInputKindUsed); });
+    Controls::onLastInputKindChangedAny.Add(&game,
+                                            [&](InputActionMap*) { changes.push_back(player->lastInputKindUsed); });
     Frame({KeyEvent{Key::K, true}});
     Frame({MouseMoveEvent{{}, {1, 0}}}); // A nudge of the desk.
     Frame({KeyEvent{Key::L, true}});
@@ -122,7 +124,8 @@ TEST_F(ControlsTest, ALayoutRebindsOnlyKeysAndDefaultsComeBackByKind) {
 
     Controls::MapsRestoreDefault_AllPlayers(false, false, true);
     EXPECT_THAT(Map(moveDown).ElementKeyboard_Get(), ElementsAre(Key::R, Key::DownArrow));
-    EXPECT_THAT(Map(moveDown).ElementJoystick_Get(), ElementsAre(JoystickElement::LeftStickY, JoystickElement::DPadDown));
+    EXPECT_THAT(Map(moveDown).ElementJoystick_Get(),
+                ElementsAre(JoystickElement::LeftStickY, JoystickElement::DPadDown));
     Controls::MapRestoreDefault_Action(0, moveDown, true, false, false);
     EXPECT_THAT(Map(moveDown).ElementKeyboard_Get(), ElementsAre(Key::S, Key::DownArrow));
 }
@@ -152,7 +155,8 @@ TEST_F(ControlsTest, ARemapTakesOnlyAxesThatArePushedFirmly) {
            GamepadAxisEvent{1, GamepadAxis::RightX, 0.7f}, GamepadAxisEvent{1, GamepadAxis::LeftTrigger, 0.5f},
            GamepadAxisEvent{1, GamepadAxis::RightTrigger, 1}});
     Controls::RemapEnd(false);
-    EXPECT_THAT(Map(interact).ElementJoystick_Get(), ElementsAre(JoystickElement::LeftStickY, JoystickElement::RightTrigger));
+    EXPECT_THAT(Map(interact).ElementJoystick_Get(),
+                ElementsAre(JoystickElement::LeftStickY, JoystickElement::RightTrigger));
 
     Controls::RemapStart(0, InputKind::Mouse, interact, true, true);
     Frame({WheelEvent{{0, 1}}});

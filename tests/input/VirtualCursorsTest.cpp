@@ -30,8 +30,12 @@ TEST_F(VirtualCursorsTest, SitsOnThePointerInEveryCoordinateSystem) {
     EXPECT_EQ(VirtualCursors::CursorPositionNormalizedGet(0), Vec2(0.75f, 0.25f));
     EXPECT_EQ(VirtualCursors::CursorPositionScreenGet(0), Vec2(720, 135));
     EXPECT_EQ(VirtualCursors::CursorPositionCenteredGet_ReferenceResolution(0, {1920, 1080}), Vec2(480, -270));
-    EXPECT_LT(glm::distance(VirtualCursors::CursorPositionCenteredGet_ReferenceResolution(0, {1200, 900}), Vec2(400, -225)), 0.01f);
-    EXPECT_LT(glm::distance(VirtualCursors::CursorPositionCenteredGet_ReferenceResolution(0, {2100, 900}), Vec2(525, -295.3125f)), 0.01f);
+    EXPECT_LT(
+        glm::distance(VirtualCursors::CursorPositionCenteredGet_ReferenceResolution(0, {1200, 900}), Vec2(400, -225)),
+        0.01f);
+    EXPECT_LT(glm::distance(VirtualCursors::CursorPositionCenteredGet_ReferenceResolution(0, {2100, 900}),
+                            Vec2(525, -295.3125f)),
+              0.01f);
     EXPECT_EQ(VirtualCursors::CursorPositionNormalizedGet(1), Vec2(0));
 }
 

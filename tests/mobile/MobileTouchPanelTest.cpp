@@ -164,9 +164,7 @@ TEST_F(FingersAlone, RestockReadBuyFireAndThrowAwayACharm) {
     player.PlaceBet(Player::Bet::half);
     player.Use(GuideType::slot_RedButton);
     EXPECT_EQ(GameplayData::Powerup_ButtonUsesCounter_Get(bell), 1);
-    player.Keep("the shelf", CameraController::SlotMachineLookingRight, [this] {
-        player.hands->ClickAt({945, 270});
-    });
+    player.Keep("the shelf", CameraController::SlotMachineLookingRight, [this] { player.hands->ClickAt({945, 270}); });
     game.StepSeconds(1);
     player.hands->LookAhead();
     EXPECT_TRUE(CameraController::SlotMachineLookingFrontOrUndefined());

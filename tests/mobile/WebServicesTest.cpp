@@ -100,8 +100,9 @@ TEST_F(WebServicesTest, FailuresAndFilesOutsideTheCacheDeliverNothing) {
     server.Set("/escape", {.status = 302, .location = "file://" + outside});
 
     LoadImageMgr cache;
-    for (const std::string& url : {server.Url("/missing"), server.Url("/text"), server.Url("/escape"), "file://" + outside,
-                                   "FILE://" + outside, "file://" + game.DataFolder() + "/pics/../" + Md5("private") + ".png"}) {
+    for (const std::string& url :
+         {server.Url("/missing"), server.Url("/text"), server.Url("/escape"), "file://" + outside, "FILE://" + outside,
+          "file://" + game.DataFolder() + "/pics/../" + Md5("private") + ".png"}) {
         EXPECT_FALSE(Load(cache, url)) << url;
         EXPECT_FALSE(Files::Exists(CacheFile(url))) << url;
     }

@@ -45,7 +45,9 @@ std::string KeysOf(const Json& object) {
 
 class StoredFiles : public GameTest {
 protected:
-    void Store(const std::string& file, std::string_view text) { ASSERT_TRUE(Files::Write(game.DataFolder() + file, text)); }
+    void Store(const std::string& file, std::string_view text) {
+        ASSERT_TRUE(Files::Write(game.DataFolder() + file, text));
+    }
     std::string Stored(const std::string& file) const { return Files::Read(game.DataFolder() + file).bytes; }
 
     void LaunchIntoIntro() {
@@ -119,21 +121,23 @@ TEST_F(StoredFiles, HaveTheirPathsAndKeysInOrder) {
     EXPECT_EQ(Json::parse(Stored(kVersionFile)).dump(), R"({"settingsVersion":2,"controlsVersion":0,"gameVersion":1})");
 
     const Json settings = Json::parse(Stored(kSettingsFile));
-    EXPECT_EQ(KeysOf(settings),
-              "dyslexicFontEnabled colorblindModeEnabled flashingLightsReducedEnabled fullscreenEnabled "
-              "verticalResolution widthAspectRatio crtFilter chromaticAberrationEnabled bloomEnabled motionBlurEnabled "
-              "vsyncEnabled screenshakeEnabled qualityLevel tateMode _fieldOfViews volumeMaster volumeMusic volumeSound "
-              "language initialLanguageSelectionPerfromed keyboardLayout joystickVibrationEnabledPerPlayer "
-              "cameraSensitivity controlsInvertMovementX controlsInvertMovementY controlsInvertCameraX "
-              "controlsInvertCameraY controlsInvertScrollingX controlsInvertScrollingY _virtualCursorSensitivity "
-              "controlMapsJson");
+    EXPECT_EQ(
+        KeysOf(settings),
+        "dyslexicFontEnabled colorblindModeEnabled flashingLightsReducedEnabled fullscreenEnabled "
+        "verticalResolution widthAspectRatio crtFilter chromaticAberrationEnabled bloomEnabled motionBlurEnabled "
+        "vsyncEnabled screenshakeEnabled qualityLevel tateMode _fieldOfViews volumeMaster volumeMusic volumeSound "
+        "language initialLanguageSelectionPerfromed keyboardLayout joystickVibrationEnabledPerPlayer "
+        "cameraSensitivity controlsInvertMovementX controlsInvertMovementY controlsInvertCameraX "
+        "controlsInvertCameraY controlsInvertScrollingX controlsInvertScrollingY _virtualCursorSensitivity "
+        "controlMapsJson");
     EXPECT_EQ(settings["cameraSensitivity"].dump(), R"([{"x":1.0,"y":1.0}])");
     EXPECT_EQ(settings["language"], 8) << "the intro chose simplified Chinese";
 
     const Json slot = Json::parse(Stored(kGameFile));
-    EXPECT_EQ(KeysOf(slot), "myGameDataIndex dataOpenedTimes lastGameVersionThatSavedMe gameplayDataHasSession "
-                            "gameplayData runsDone deathsDone tutorialQuestionEnabled drawersUnlocked gotOutOnce "
-                            "demoVoucherUnlocked _unlockedPowerupsString hasEverUnlockedAPowerup terminalNotifications");
+    EXPECT_EQ(KeysOf(slot),
+              "myGameDataIndex dataOpenedTimes lastGameVersionThatSavedMe gameplayDataHasSession "
+              "gameplayData runsDone deathsDone tutorialQuestionEnabled drawersUnlocked gotOutOnce "
+              "demoVoucherUnlocked _unlockedPowerupsString hasEverUnlockedAPowerup terminalNotifications");
     EXPECT_EQ(slot["_unlockedPowerupsString"], "undefined");
     EXPECT_EQ(slot["gameplayData"]["coins_ByteArray"].dump(), "[13]");
 }

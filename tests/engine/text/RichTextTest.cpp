@@ -47,8 +47,9 @@ TEST(RichText, ClosingATagBringsBackTheOneBefore) {
 }
 
 TEST(RichText, AnyJumbleOfMarkupIsLaidOutInsideItsBox) {
-    const std::string_view pieces[] = {"<",  ">", "</", "color=", "size=", "#",   "%",    "\"",   "wave a=", "i",
-                                       "\n", " ", "0",  "99",     "1e9",   "red", "硬币", "\xe7", "\xf0\x9f\x92\x80"};
+    const std::string_view pieces[] = {
+        "<",  ">", "</", "color=", "size=", "#",   "%",    "\"",   "wave a=",         "i",
+        "\n", " ", "0",  "99",     "1e9",   "red", "硬币", "\xe7", "\xf0\x9f\x92\x80"};
     std::mt19937 random(1);
     for (int round = 0; round < 2000; ++round) {
         std::string markup;
