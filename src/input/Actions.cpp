@@ -11,6 +11,8 @@ namespace {
 struct ActionState {
     bool _gameActionState_JustPressed = false;
     bool _gameActionState_JustReleased = false;
+    bool _gameActionState_Hold = false;
+    bool _gameActionState_HoldPrevious = false;
     float _gameActionState_Axis = 0;
     float _gameActionState_AxisPrevious = 0;
 };
@@ -46,7 +48,8 @@ void Controls::InputActionsUpdate() {
         if (map == undefinedGameActionMap || !map->UpdateState())
             continue;
         if (ActionState* state = FindState(map->myPlayerIndex, map->myGameAction))
-            *state = {map->justPressd, map->justReleased, map->inputValue, map->inputValuePrevious};
+            *state = {map->justPressd, map->justReleased,      map->inputValue != 0, map->inputValuePrevious != 0,
+                      map->inputValue, map->inputValuePrevious};
     }
 }
 
@@ -81,11 +84,11 @@ bool Controls::ActionButton_ReleasedGet(PlayerArg player, InputAction action, bo
 }
 
 bool Controls::ActionButton_HoldGet(PlayerArg player, InputAction action, bool ignoreIfNotPlaying) {
-    return ActionAxis_GetValue(player, action, ignoreIfNotPlaying) != 0;
+    return StateOf(player, action, ignoreIfNotPlaying)._gameActionState_Hold;
 }
 
 bool Controls::ActionButton_HoldPreviousGet(PlayerArg player, InputAction action, bool ignoreIfNotPlaying) {
-    return ActionAxis_GetValuePrevious(player, action, ignoreIfNotPlaying) != 0;
+    return StateOf(player, action, ignoreIfNotPlaying)._gameActionState_HoldPrevious;
 }
 
 bool Controls::ActionButton_PressedGetAnyPlayer(InputAction action, bool ignoreIfNotPlaying) {

@@ -294,6 +294,8 @@ private:
     static inline std::vector<PlayerExt*> playersExtList;
     static inline std::vector<PlayerExt*> playersPlaying;
     static inline bool playersCanJoin = false;
+    /// Made on first read, one entry a player.
+    static inline std::vector<bool> mouseMovementSwitchesLastInput;
     static inline bool systemReady = false;
     static inline std::map<const PlayerExt*, VibrationData> vibrations;
 };

@@ -87,11 +87,14 @@ bool Controls::PlayerIsUsingMouse(PlayerArg player) {
 }
 
 bool Controls::PlayerIsUsingJoystick(PlayerArg player) {
-    return player && player->lastInputKindUsed == InputKind::Joystick && player->lastUsedJoystickTemplate();
+    return player && !player->rePlayer->Joysticks().empty() && player->lastInputKindUsed == InputKind::Joystick &&
+           player->lastUsedJoystickTemplate();
 }
 
 bool Controls::MouseMovementSwitchesLastInputGet(int playerIndex) {
-    return playerIndex >= 0 && playerIndex < MAX_PLAYERS_SUPPORTED && MOUSE_MOVEMENT_SWITCHES_LAST_INPUT_DEFAULT;
+    if (std::ssize(mouseMovementSwitchesLastInput) != MAX_PLAYERS_SUPPORTED)
+        mouseMovementSwitchesLastInput.assign(MAX_PLAYERS_SUPPORTED, MOUSE_MOVEMENT_SWITCHES_LAST_INPUT_DEFAULT);
+    return playerIndex >= 0 && playerIndex < MAX_PLAYERS_SUPPORTED && mouseMovementSwitchesLastInput[playerIndex];
 }
 
 bool Controls::PlayerJoinTry(PlayerArg player) {
@@ -145,9 +148,12 @@ void Controls::_PlayersListUpdate() {
         const auto known = std::ranges::find(playersPool, seat, &PlayerExt::rePlayer);
         playersExtList.push_back(known != playersPool.end() ? &*known : &playersPool.emplace_back(PlayerExt{seat}));
     }
-    if (!p1)
+    if (!p1 && !playersExtList.empty())
         p1 = playersExtList.front();
-    p1->isPlaying = true;
+    if (p1)
+        p1->isPlaying = true;
+    else
+        Log::Error("Controls: Player 1 is null!");
 }
 
 void Controls::PlayersUpdate() {
@@ -171,8 +177,11 @@ void Controls::PlayersUpdate() {
 }
 
 void Controls::SplitScreenUpdate() {
-    if (p1)
+    if (p1 && !p1->isPlaying) {
         p1->isPlaying = true;
+        if (!Holds(playersPlaying, p1))
+            playersPlaying.push_back(p1);
+    }
     std::erase_if(playersPlaying,
                   [](const PlayerExt* player) { return !player->isPlaying || !Holds(playersExtList, player); });
     for (PlayerExt* player : playersExtList) {

@@ -13,7 +13,9 @@ Controls::VibrationData& Controls::VibrationDataGet(const PlayerExt* player) {
 void Controls::VibrationUpdate() {
     for (int playerIndex = 0; playerIndex < GetPlayersCount(); ++playerIndex) {
         PlayerExt* player = playersExtList[playerIndex];
-        if (!PlayerIsUsingJoystick(player))
+        const bool onAPad = !player->rePlayer->Joysticks().empty() &&
+                            player->lastInputKindUsed == InputKind::Joystick && player->lastUsedJoystickIndex >= 0;
+        if (!onAPad)
             continue;
         VibrationData& data = VibrationDataGet(player);
         if (data.pausable && Tick::Paused)
