@@ -212,7 +212,10 @@ bool Controls::CanRestoreDefaults() {
 }
 
 void Controls::MapsRestoreDefault_AllPlayers(bool affectKeyboard, bool affectMouse, bool affectJoystick) {
-    MapRestoreDefault_AllActionsOfPlayer(p1, affectKeyboard, affectMouse, affectJoystick, true);
+    if (!CanRestoreDefaults())
+        return;
+    MapRestoreDefault_AllActionsOfPlayer(0, affectKeyboard, affectMouse, affectJoystick, false);
+    onPromptsUpdateRequest.Raise(nullptr);
 }
 
 void Controls::MapRestoreDefault_AllActionsOfPlayer(PlayerArg player, bool affectKeyboard, bool affectMouse,
@@ -220,8 +223,16 @@ void Controls::MapRestoreDefault_AllActionsOfPlayer(PlayerArg player, bool affec
     if (!CanRestoreDefaults())
         return;
     const int playerIndex = GetPlayerIndex(player);
-    for (const InputAction action : EnumRange(InputAction::_COUNT))
-        RestoreDefault(playerIndex, action, affectKeyboard, affectMouse, affectJoystick);
+    if (playerIndex >= 0 && playerIndex < MAX_PLAYERS_SUPPORTED) {
+        // Slot by slot, so that a stored collection that names an action twice has both of its maps restored.
+        const PlayerMapCollection& inUse = mapsPerPlayerCollection_InUse[playerIndex];
+        for (const std::shared_ptr<InputActionMap>& map : std::span(inUse.maps).first(inUse.mapsCount)) {
+            if (map == undefinedGameActionMap)
+                continue;
+            if (const InputActionMap* original = MapFind_Default(playerIndex, map->myGameAction))
+                original->CopyTo(*map, affectKeyboard, affectMouse, affectJoystick);
+        }
+    }
     if (callback)
         onPromptsUpdateRequest.Raise(nullptr);
 }

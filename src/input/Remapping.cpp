@@ -14,7 +14,8 @@ struct RemappingContext {
     bool allowButtons = true;
     bool allowAxes = true;
     std::shared_ptr<InputActionMap> mapToRemap{};
-    std::shared_ptr<InputActionMap> tempMap{}; ///< Collects what is captured; belongs to no collection.
+    /// Collects what is captured; belongs to no collection. Made at the first remap and kept.
+    std::shared_ptr<InputActionMap> tempMap{};
 };
 
 RemappingContext remappingContext;
@@ -32,6 +33,8 @@ std::string WhyRemapCannotStart(int playerIndex, InputKind kind, InputAction act
     const InputActionMap* map = Controls::MapFind_InUse(playerIndex, action);
     if (!map)
         return fmt::format("Can't start remapping. Action not found: {}", action);
+    if (map == undefinedGameActionMap.get())
+        return fmt::format("Can't start remapping. Action is undefined: {}", action);
     if (!map->MapChangeableGet())
         return fmt::format("Can't start remapping. Action is not changeable: {}", action);
     return {};
@@ -104,10 +107,22 @@ void Controls::RemapStart(int playerIndex, InputKind remapInputKind, InputAction
         return;
     }
     InputActionMap& map = *MapFind_InUse(playerIndex, action);
-    auto tempMap = InputActionMap::Create(playerIndex, action, map.myGameActionRange, nullptr, map.updateIfNotPlaying);
-    map.CopyTo(*tempMap, remapInputKind != InputKind::Keyboard, remapInputKind != InputKind::Mouse,
-               remapInputKind != InputKind::Joystick);
-    remappingContext = {true, remapInputKind, allowButtons, allowAxes, map.shared_from_this(), std::move(tempMap)};
+    remappingContext.mapToRemap = map.shared_from_this();
+    std::shared_ptr<InputActionMap>& tempMap = remappingContext.tempMap;
+    if (!tempMap)
+        tempMap = InputActionMap::Create(0, action, map.myGameActionRange, nullptr, map.updateIfNotPlaying);
+    map.CopyTo(*tempMap, true, true, true);
+    tempMap->myPlayerIndex = 0;
+    switch (remapInputKind) {
+    case InputKind::Keyboard: tempMap->ElementKeyboard_Clear(); break;
+    case InputKind::Mouse: tempMap->ElementMouse_Clear(); break;
+    case InputKind::Joystick: tempMap->ElementJoystick_Clear(); break;
+    case InputKind::Noone: break;
+    }
+    remappingContext.remappingIputKind = remapInputKind;
+    remappingContext.allowButtons = allowButtons;
+    remappingContext.allowAxes = allowAxes;
+    remappingContext.isRunnning = true;
     onRemap_Start.Raise(&map);
 }
 
