@@ -177,6 +177,11 @@ Vec2 VirtualCursors::CursorPositionCenteredGet_ReferenceResolution(Owner player,
     return CursorPositionNormalizedCenteredGet_ReferenceResolution(player, resolution) * resolution;
 }
 
+Vec2 VirtualCursors::CursorPositionCenteredGet_ReferenceResolution(const PlayerExt* player, float resolutionX,
+                                                                   float resolutionY) {
+    return CursorPositionCenteredGet_ReferenceResolution(player, Vec2(resolutionX, resolutionY));
+}
+
 Vec2 VirtualCursors::CursorPositionNormalizedCenteredGet_ReferenceResolution(Owner player, Vec2 resolution) {
     const Vec2 centered = CursorPositionGet(player) / CANVAS_SIZE;
     const float widening = (resolution.x / resolution.y) / (CANVAS_SIZE.x / CANVAS_SIZE.y);

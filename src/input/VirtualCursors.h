@@ -60,6 +60,8 @@ public:
     static Vec2 CursorPositionScreenGet(Owner player);
     /// From the centre, in the units of another resolution.
     static Vec2 CursorPositionCenteredGet_ReferenceResolution(Owner player, Vec2 resolution);
+    static Vec2 CursorPositionCenteredGet_ReferenceResolution(const PlayerExt* player, float resolutionX,
+                                                              float resolutionY);
     /// The same as a fraction of that resolution: from -0.5 to 0.5.
     static Vec2 CursorPositionNormalizedCenteredGet_ReferenceResolution(Owner player, Vec2 resolution);
     /// Takes a fraction of the screen from its centre. With `scaleZero` the cursor grows back from nothing.
