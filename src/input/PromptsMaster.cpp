@@ -62,65 +62,57 @@ constexpr PadCells kPadCells[] = {
 };
 static_assert(std::ssize(kPadCells) == ToInt(JoystickElement::Count));
 
-struct Glyph {
-    std::string name;
-    std::string tag;
+const std::string kNone;
 
-    static Glyph Named(const std::string& name) { return {name, fmt::format("<sprite name=\"{}\">", name)}; }
-    SpritePtr FindSprite() const { return !name.empty() && Sprite::Exists(name) ? Sprite::Find(name) : nullptr; }
-};
-
-/// The glyphs of one device, by element.
-class GlyphTable {
-public:
-    template <class Cells, class Column = std::identity>
-    GlyphTable(std::string_view prefix, const Cells& cells, Column column = {}) {
-        for (const auto& cell : cells)
-            glyphs.push_back(Glyph::Named(fmt::format("{}{}", prefix, std::invoke(column, cell))));
-        glyphs.insert(glyphs.end(), 2, Glyph::Named("prompts_sheet_generic_2")); // For Count and Undefined.
-    }
-
-    const Glyph& operator[](int element) const {
-        return element >= 0 && element < std::ssize(glyphs) ? glyphs[element] : none;
-    }
-
-private:
-    std::vector<Glyph> glyphs;
-    Glyph none;
-};
-
-const Glyph& GlyphOf(KeyboardElement element) {
-    static const GlyphTable promptSpriteNames_Keyboard("prompts_sheet_keyboard_", kKeyboardCells);
-    return promptSpriteNames_Keyboard[ToInt(element)];
+/// A table's names: the sheet's prefix and each element's cell, then the generic glyph for Count and Undefined.
+template <class Cells, class Column = std::identity>
+PromptsMaster::Names SheetNames(std::string_view prefix, const Cells& cells, Column column = {}) {
+    PromptsMaster::Names names;
+    for (const auto& cell : cells)
+        names.push_back(fmt::format("{}{}", prefix, std::invoke(column, cell)));
+    names.insert(names.end(), 2, "prompts_sheet_generic_2");
+    return names;
 }
 
-const Glyph& GlyphOf(MouseElement element) {
-    static const GlyphTable promptSpriteNames_Mouse("prompts_sheet_mouse_", kMouseCells);
-    return promptSpriteNames_Mouse[ToInt(element)];
+template <class Element>
+const std::string& Entry(const PromptsMaster::Names& names, Element element) {
+    const int index = ToInt(element);
+    return index >= 0 && index < std::ssize(names) ? names[index] : kNone;
 }
 
-const Glyph& GlyphOf(JoystickElement element, PlatformKind platform) {
-    static const GlyphTable promptSpriteNames_Joystick_Xbox("prompts_sheet_xbox_", kPadCells, &PadCells::xbox);
-    static const GlyphTable promptSpriteNames_Joystick_PS4("prompts_sheet_playstation_", kPadCells, &PadCells::ps4);
-    static const GlyphTable promptSpriteNames_Joystick_PS5("prompts_sheet_playstation_", kPadCells, &PadCells::ps5);
-    static const GlyphTable promptSpriteNames_Joystick_NintendoSwitch("prompts_sheet_nintendo_switch_", kPadCells,
-                                                                      &PadCells::nintendoSwitch);
-    switch (platform) {
-    case PlatformKind::PS4: return promptSpriteNames_Joystick_PS4[ToInt(element)];
-    case PlatformKind::PS5: return promptSpriteNames_Joystick_PS5[ToInt(element)];
-    case PlatformKind::NintendoSwitch: return promptSpriteNames_Joystick_NintendoSwitch[ToInt(element)];
-    default: return promptSpriteNames_Joystick_Xbox[ToInt(element)];
-    }
+template <class Element>
+const std::string& Entry(const std::optional<PromptsMaster::Names>& names, Element element) {
+    return names ? Entry(*names, element) : kNone;
+}
+
+std::string SpriteTag(const std::string& name) {
+    return fmt::format("<sprite name=\"{}\">", name);
+}
+
+void BuildTags(std::optional<PromptsMaster::Names>& tags, const PromptsMaster::Names& names) {
+    if (tags)
+        return;
+    tags.emplace();
+    std::ranges::transform(names, std::back_inserter(*tags), SpriteTag);
 }
 
 } // namespace
 
+PromptsMaster::PromptsMaster()
+    : promptSpriteNames_Keyboard(SheetNames("prompts_sheet_keyboard_", kKeyboardCells)),
+      promptSpriteNames_Mouse(SheetNames("prompts_sheet_mouse_", kMouseCells)),
+      promptSpriteNames_Joystick_Xbox(SheetNames("prompts_sheet_xbox_", kPadCells, &PadCells::xbox)),
+      promptSpriteNames_Joystick_PS4(SheetNames("prompts_sheet_playstation_", kPadCells, &PadCells::ps4)),
+      promptSpriteNames_Joystick_PS5(SheetNames("prompts_sheet_playstation_", kPadCells, &PadCells::ps5)),
+      promptSpriteNames_Joystick_NintendoSwitch(
+          SheetNames("prompts_sheet_nintendo_switch_", kPadCells, &PadCells::nintendoSwitch)) {}
+
 const std::string& PromptsMaster::GetSpriteName_Keyboard(KeyboardElement element) {
-    return GlyphOf(element).name;
+    return instance ? Entry(instance->promptSpriteNames_Keyboard, element) : kNone;
 }
 
 const std::string& PromptsMaster::GetSpriteName_Mouse(MouseElement element) {
-    return GlyphOf(element).name;
+    return instance ? Entry(instance->promptSpriteNames_Mouse, element) : kNone;
 }
 
 const std::string& PromptsMaster::GetSpriteName_Joystick(JoystickElement element) {
@@ -128,15 +120,24 @@ const std::string& PromptsMaster::GetSpriteName_Joystick(JoystickElement element
 }
 
 const std::string& PromptsMaster::GetSpriteName_Joystick(JoystickElement element, PlatformKind platform) {
-    return GlyphOf(element, platform).name;
+    if (!instance)
+        return kNone;
+    switch (platform) {
+    case PlatformKind::PS4: return Entry(instance->promptSpriteNames_Joystick_PS4, element);
+    case PlatformKind::PS5: return Entry(instance->promptSpriteNames_Joystick_PS5, element);
+    case PlatformKind::NintendoSwitch: return Entry(instance->promptSpriteNames_Joystick_NintendoSwitch, element);
+    default: return Entry(instance->promptSpriteNames_Joystick_Xbox, element);
+    }
 }
 
 SpritePtr PromptsMaster::GetSprite_Keyboard(KeyboardElement element) {
-    return GlyphOf(element).FindSprite();
+    const auto found = inputSpritesDict.find(GetSpriteName_Keyboard(element));
+    return found != inputSpritesDict.end() ? found->second : nullptr;
 }
 
 SpritePtr PromptsMaster::GetSprite_Mouse(MouseElement element) {
-    return GlyphOf(element).FindSprite();
+    const auto found = inputSpritesDict.find(GetSpriteName_Mouse(element));
+    return found != inputSpritesDict.end() ? found->second : nullptr;
 }
 
 SpritePtr PromptsMaster::GetSprite_Joystick(JoystickElement element) {
@@ -144,15 +145,16 @@ SpritePtr PromptsMaster::GetSprite_Joystick(JoystickElement element) {
 }
 
 SpritePtr PromptsMaster::GetSprite_Joystick(JoystickElement element, PlatformKind platform) {
-    return GlyphOf(element, platform).FindSprite();
+    const auto found = inputSpritesDict.find(GetSpriteName_Joystick(element, platform));
+    return found != inputSpritesDict.end() ? found->second : nullptr;
 }
 
 const std::string& PromptsMaster::GetSpriteString_Keyboard(KeyboardElement element) {
-    return GlyphOf(element).tag;
+    return Entry(promptsSpriteTMPStrings_Keyboard, element);
 }
 
 const std::string& PromptsMaster::GetSpriteString_Mouse(MouseElement element) {
-    return GlyphOf(element).tag;
+    return Entry(promptsSpriteTMPStrings_Mouse, element);
 }
 
 const std::string& PromptsMaster::GetSpriteString_Joystick(JoystickElement element) {
@@ -160,25 +162,55 @@ const std::string& PromptsMaster::GetSpriteString_Joystick(JoystickElement eleme
 }
 
 const std::string& PromptsMaster::GetSpriteString_Joystick(JoystickElement element, PlatformKind platform) {
-    return GlyphOf(element, platform).tag;
+    switch (platform) {
+    case PlatformKind::PS4: return Entry(promptsSpriteTMPStrings_Joystick_PS4, element);
+    case PlatformKind::PS5: return Entry(promptsSpriteTMPStrings_Joystick_PS5, element);
+    case PlatformKind::NintendoSwitch: return Entry(promptsSpriteTMPStrings_Joystick_NintendoSwitch, element);
+    default: return Entry(promptsSpriteTMPStrings_Joystick_Xbox, element);
+    }
+}
+
+void PromptsMaster::InitTMPSpriteStrings() const {
+    BuildTags(promptsSpriteTMPStrings_Keyboard, promptSpriteNames_Keyboard);
+    BuildTags(promptsSpriteTMPStrings_Mouse, promptSpriteNames_Mouse);
+    BuildTags(promptsSpriteTMPStrings_Joystick_Xbox, promptSpriteNames_Joystick_Xbox);
+    BuildTags(promptsSpriteTMPStrings_Joystick_PS4, promptSpriteNames_Joystick_PS4);
+    BuildTags(promptsSpriteTMPStrings_Joystick_PS5, promptSpriteNames_Joystick_PS5);
+    BuildTags(promptsSpriteTMPStrings_Joystick_NintendoSwitch, promptSpriteNames_Joystick_NintendoSwitch);
 }
 
 void PromptsMaster::DebugEnableSet(bool value, bool /*forceSet*/) {
-    if (std::exchange(debugEnabled, value) != value)
-        _debugActionStatesText->gameObject->SetActive(value);
+    if (value == debugEnabled)
+        return;
+    debugEnabled = value;
+    _debugActionStatesText->gameObject->SetActive(value);
+    if (value && actionNames.empty()) {
+        for (int action = 0; action <= ToInt(InputAction::_UNDEFINED); ++action)
+            actionNames.emplace_back(EnumName(static_cast<InputAction>(action)));
+    }
 }
 
 void PromptsMaster::Awake() {
-    ClaimInstance(instance, this);
+    if (!ClaimInstance(instance, this))
+        return;
+    for (const SpritePtr& sprite : inputSprites) {
+        // The map outlives this scene, so a name may also be known from an earlier instance.
+        if (!inputSpritesDict.try_emplace(sprite->name, sprite).second)
+            Log::Error("PromptsMaster: Awake() - There are duplicate sprites in the inputSprites array! Duplicate: {}",
+                       sprite->name);
+    }
+    InitTMPSpriteStrings();
+    DebugEnableSet(false, false);
 }
 
 void PromptsMaster::Update() {
     if (!debugEnabled)
         return;
     std::string lines = "Action States:\n";
-    for (int value = 0; value <= ToInt(InputAction::_UNDEFINED); ++value) {
+    for (int value = 0; value < std::ssize(actionNames); ++value) {
         const auto action = static_cast<InputAction>(value);
-        lines += fmt::format("{}: {:d}\n", action, Controls::ActionButton_HoldGet(0, action, true));
+        const bool held = Controls::MapFind_InUse(0, action) && Controls::ActionButton_HoldGet(0, action, true);
+        lines += fmt::format("{}: {:d}\n", actionNames[value], held);
     }
     _debugActionStatesText->text = lines;
 }

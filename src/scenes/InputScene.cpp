@@ -8,6 +8,8 @@
 #include "input/VirtualCursors.h"
 #include "scenes/Widgets.h"
 
+#include <set>
+
 using namespace Widgets;
 
 namespace {
@@ -36,13 +38,31 @@ void BuildCursor(GameObject* lasting) {
     cursors->referenceResolution = Vec2(Screen::NativeWidth(), Screen::NativeHeight());
 }
 
+/// Each sprite that the glyph tables name, once.
+std::vector<SpritePtr> GlyphSprites(const PromptsMaster& prompts) {
+    std::set<std::string, std::less<>> names;
+    for (const PromptsMaster::Names* table :
+         {&prompts.promptSpriteNames_Keyboard, &prompts.promptSpriteNames_Mouse,
+          &prompts.promptSpriteNames_Joystick_Xbox, &prompts.promptSpriteNames_Joystick_PS4,
+          &prompts.promptSpriteNames_Joystick_PS5, &prompts.promptSpriteNames_Joystick_NintendoSwitch})
+        names.insert(table->begin(), table->end());
+    std::vector<SpritePtr> sprites;
+    for (const std::string& name : names) {
+        if (SpritePtr sprite = Sprite::Find(name))
+            sprites.push_back(std::move(sprite));
+    }
+    return sprites;
+}
+
 void BuildPrompts(GameObject* lasting) {
     GameObject* canvas = OverlayCanvas(lasting, "Prompts", kOverlaySortingOrder)->gameObject;
     Text* states =
         Label(canvas, "Action States", At(-8, -8, 200, 524).From(kTopRight), 13, kWhite, TextAlignment::TopRight);
     states->material = &kOutlined;
     states->gameObject->SetActive(false);
-    canvas->Add<PromptsMaster>()->_debugActionStatesText = states;
+    auto* prompts = canvas->Add<PromptsMaster>();
+    prompts->_debugActionStatesText = states;
+    prompts->inputSprites = GlyphSprites(*prompts);
 }
 
 } // namespace
