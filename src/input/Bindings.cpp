@@ -102,8 +102,8 @@ void Bind(InputActionMap& map, const Row& row, bool keyboard, bool mouse, bool j
 }
 
 void RebindKeyboard() {
-    Controls::MenuMapsRedefine(false, 0, nullptr, true, false, false);
-    Controls::GameMapsRedefine(false, 0, nullptr, true, false, false);
+    Controls::MenuMapsRedefine(false, 0, &Controls::mapsPerPlayerCollection_InUse[0], true, false, false);
+    Controls::GameMapsRedefine(false, 0, &Controls::mapsPerPlayerCollection_InUse[0], true, false, false);
 }
 
 InputActionMap* MapFind(std::span<const PlayerMapCollection> collections, int playerIndex, InputAction action) {
@@ -163,20 +163,20 @@ InputActionMap* Controls::MapFind_Default(PlayerExt* player, InputAction action)
     return MapFind_Default(GetPlayerIndex(player), action);
 }
 
-void Controls::MenuMapsRedefine(bool generateNew, int playerIndex, PlayerMapCollection* collection,
+void Controls::MenuMapsRedefine(bool generateNew, int playerIndex, PlayerMapCollection* USE_THIS_COLLECTION,
                                 bool redefineKeyboard, bool redefineMouse, bool redefineJoystick) {
     for (const Row& row : MenuRows()) {
-        if (const auto map = MapFor(row, generateNew, playerIndex, collection)) {
+        if (const auto map = MapFor(row, generateNew, playerIndex, USE_THIS_COLLECTION)) {
             map->MapChangeableSet(false);
             Bind(*map, row, redefineKeyboard, redefineMouse, redefineJoystick);
         }
     }
 }
 
-void Controls::GameMapsRedefine(bool generateNew, int playerIndex, PlayerMapCollection* collection,
+void Controls::GameMapsRedefine(bool generateNew, int playerIndex, PlayerMapCollection* USE_THIS_COLLECTION,
                                 bool redefineKeyboard, bool redefineMouse, bool redefineJoystick) {
     for (const Row& row : GameRows()) {
-        if (const auto map = MapFor(row, generateNew, playerIndex, collection))
+        if (const auto map = MapFor(row, generateNew, playerIndex, USE_THIS_COLLECTION))
             Bind(*map, row, redefineKeyboard, redefineMouse, redefineJoystick);
     }
 }

@@ -101,10 +101,10 @@ public:
     static InputActionMap* MapFind_Default(int playerIndex, InputAction action);
     static InputActionMap* MapFind_Default(PlayerExt* player, InputAction action);
 
-    /// Binds the chosen kinds as the table says: on new maps in `collection`, or else on the maps in use.
-    static void MenuMapsRedefine(bool generateNew, int playerIndex, PlayerMapCollection* collection,
+    /// Binds the chosen kinds as the table says: on new maps in USE_THIS_COLLECTION, or else on the maps in use.
+    static void MenuMapsRedefine(bool generateNew, int playerIndex, PlayerMapCollection* USE_THIS_COLLECTION,
                                  bool redefineKeyboard, bool redefineMouse, bool redefineJoystick);
-    static void GameMapsRedefine(bool generateNew, int playerIndex, PlayerMapCollection* collection,
+    static void GameMapsRedefine(bool generateNew, int playerIndex, PlayerMapCollection* USE_THIS_COLLECTION,
                                  bool redefineKeyboard, bool redefineMouse, bool redefineJoystick);
     /// The key that an action has under the settings' keyboard layout.
     static KeyboardElement KeyboardLayoutGetElement(InputAction action);

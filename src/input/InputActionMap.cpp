@@ -22,12 +22,20 @@ bool AddElement(std::vector<Element>& elements, Element element) {
 std::shared_ptr<InputActionMap> InputActionMap::Create(int playerIndex, InputAction action, InputActionRange range,
                                                        PlayerMapCollection* collection, bool updateIfNotPlaying) {
     auto map = std::make_shared<InputActionMap>();
-    map->myPlayerIndex = playerIndex;
-    map->updateIfNotPlaying = updateIfNotPlaying;
-    map->myGameAction = action;
-    map->myGameActionRange = range;
-    map->MapCollectionAssign(collection);
+    map->ConstructorInitialization(playerIndex, action, range, collection, updateIfNotPlaying);
     return map;
+}
+
+void InputActionMap::ConstructorInitialization(int playerIndex, InputAction action, InputActionRange range,
+                                               PlayerMapCollection* collection, bool updateIfNotPlaying) {
+    myPlayerIndex = playerIndex;
+    this->updateIfNotPlaying = updateIfNotPlaying;
+    myGameAction = action;
+    myGameActionRange = range;
+    ElementKeyboard_Clear();
+    ElementMouse_Clear();
+    ElementJoystick_Clear();
+    MapCollectionAssign(collection);
 }
 
 void InputActionMap::MapCollectionAssign(PlayerMapCollection* collection) {

@@ -62,6 +62,9 @@ public:
 private:
     friend class PlayerMapCollection;
 
+    /// The constructor's work. It runs once the map is made, since joining a collection needs the map to be owned.
+    void ConstructorInitialization(int playerIndex, InputAction action, InputActionRange range,
+                                   PlayerMapCollection* collection, bool updateIfNotPlaying);
     float SumElements(PlayerExt* player, float axisFactor, float direction) const;
 
     PlayerExt* _myPlayer = nullptr;
