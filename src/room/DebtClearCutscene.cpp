@@ -183,7 +183,7 @@ Routine ATMScript::DebtClearCutscene() {
     co_await ShowBonus(paid);
     co_await ExplainDearerSpins();
     Attempt([] { PowerupScript::SkeletonFillDrawersWithCharms_Try(); },
-            "Error while putting powerups into drawers after debt increase.");
+            "Error while putting powerups into drawers after debt increase. SOURCE: ");
     co_await While(PowerupTriggerAnimController::HasAnimations);
 
     crownPicture->SetActive(paid.lastDemoDeadline);

@@ -51,8 +51,10 @@ void GameplayMaster::FCall_DepositTry() {
 }
 
 void GameplayMaster::OnADDepositTryOver(const std::string&) {
-    if (!Deposit())
-        Feedback::Refuse(AtmVoice());
+    if (Deposit())
+        return;
+    Feedback::Refuse(AtmVoice());
+    ExampleVi::_instance->OnPlayAdsDoneEvent.RemoveAll(instance);
 }
 
 bool GameplayMaster::Deposit() {
@@ -99,7 +101,7 @@ void GameplayMaster::FCall_DebtNext(bool increaseRoundsAsWell, bool lastDemoDead
         RaiseDebtsPastTheTable(paidIndex);
 
     PowerupScript::SkeletonEreasePiecesLeftIntoDrawers();
-    Attempt(RestockForDeadline, "Error while restocking the store after debt increase.");
+    Attempt(RestockForDeadline, "Error while restocking the store after debt increase. SOURCE: ");
     if (!lastDemoDeadline)
         PhoneScript::ResetForDeadline();
     RedButtonScript::ResetTiming(RedButtonScript::Timing::perDeadline);

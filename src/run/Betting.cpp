@@ -2,6 +2,7 @@
 
 #include "charms/RedButtonScript.h"
 #include "charms/StoreCapsuleScript.h"
+#include "engine/scene/World.h"
 #include "framework/Feedback.h"
 #include "framework/Sound.h"
 #include "room/ButtonVisualizerScript.h"
@@ -13,6 +14,7 @@
 #include "slot/SlotMachineScript.h"
 #include "ui/DeadlineBonusScreen.h"
 #include "ui/DialogueScript.h"
+#include "ui/DiegeticMenuElement.h"
 #include "ui/GeneralUiScript.h"
 
 using namespace Staging;
@@ -35,9 +37,12 @@ bool HasCoinsToSpare() {
     return GameplayData::CoinsGet() > GameplayData::SpinCostMax_Get() + 2 * GameplayData::NextDepositAmmountGet(true);
 }
 
-void PullLever() {
-    SlotMachineScript::instance->leverButtonVisualizer->Press();
-    Sound::Play3D("SoundSlotLever", MachineVoice(), 10);
+DiegeticMenuElement* FindLever() {
+    for (const GameObject* root : World::Roots())
+        for (DiegeticMenuElement* element : root->GetAllInChildren<DiegeticMenuElement>())
+            if (element->promptGuideType == GuideType::slot_Spin)
+                return element;
+    return nullptr;
 }
 
 void PlaceBet(int spins, const BigInt& cost) {
@@ -157,10 +162,18 @@ void GameplayMaster::FCall_SlotSpinTry(bool calledByAutoSpin) {
         return Feedback::Refuse(MachineVoice());
 
     if (calledByAutoSpin)
-        PullLever();
+        instance->PullLever();
     GameplayData::SpinConsume();
     GeneralUiScript::CoinsTextForceUpdate();
     SlotMachineScript::instance->Spin();
+}
+
+// The machine pulls its own lever for an auto-spin, so that it is seen and heard.
+void GameplayMaster::PullLever() {
+    if (!leverButton)
+        leverButton = FindLever();
+    leverButton->gameObject->Get<ButtonVisualizerScript>()->Press();
+    Sound::Play3D("SoundSlotLever", MachineVoice(), 10);
 }
 
 void GameplayMaster::FCall_StopPlaying() {

@@ -80,6 +80,7 @@ void GameplayMaster::Start() {
     if (!PlatformMaster::initialized)
         return;
 
+    player = Controls::GetPlayerByIndex(PLAYER_INDEX);
     const bool isNewGame = Data::game()->GameplayDataIsEmpty();
     if (isNewGame) {
         BeginRun();
@@ -151,7 +152,7 @@ void GameplayMaster::RunPhase() {
 }
 
 void GameplayMaster::WatchGamepads() {
-    const int count = static_cast<int>(Controls::GetPlayerByIndex(PLAYER_INDEX)->rePlayer->Joysticks().size());
+    const int count = static_cast<int>(player->rePlayer->Joysticks().size());
     if (count < oldJoystickCount)
         joysticDisconnectionCount = oldJoystickCount;
     oldJoystickCount = count;

@@ -8,6 +8,10 @@
 namespace engine {
 class SpriteRenderer;
 }
+class DiegeticMenuElement;
+namespace Brivo {
+struct PlayerExt;
+}
 
 /// Leads a run from the title through its rounds to a death or to the door. The `FCall_` operations are what the
 /// room's menu elements are bound to; they need a game master, while the queries answer a neutral value without one.
@@ -138,6 +142,7 @@ private:
     static void _GotoGambling_Free();
     static void _GotoGambling();
     static void _CancelSlotMachine();
+    void PullLever();
     static void OnADDepositTryOver(const std::string& str);
     /// False when it is refused.
     static bool Deposit();
@@ -177,6 +182,7 @@ private:
     static inline bool _failsafeTriggered_NeverDeposited = false;
     static inline bool _failsafeTriggered_NeverEquippedACharm = false;
 
+    Brivo::PlayerExt* player = nullptr; ///< Whose gamepads are watched; players last as long as the program.
     GamePhase gamePhase = GamePhase::Undefined;
     bool _isNewGame_AndIntroHasNotFinished = false;
     bool _dataResetFlag = false;
@@ -187,6 +193,7 @@ private:
 
     BigInt _slotAnimationCoins_AnimationOnly;
     bool dialogueJustInterruptedTurnOn = false;
+    Ref<DiegeticMenuElement> leverButton; ///< Found on first need.
     Ref<GameObject> door;
 
     IntroCutscenePhase introCutscenePhase = IntroCutscenePhase::introDialogue;

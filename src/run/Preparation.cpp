@@ -66,12 +66,19 @@ void GameplayMaster::PreparationPhaseBehaviour() {
         return DialogueScript::SetDialogue(false, "DIALOGUE_POWERUP_UNLOCK_FIRST_TIME");
 
     const bool dying = IsDeathCondition(true, true);
-    if (deathCountDownResetRequest)
-        return CallOffCountdown();
-    if (dying && !deathCountDownStarted)
+    if (!dying && !deathCountDownStarted) {
+        deathCountDownResetRequest = false;
+        return UnlockableCountinuousChecks_Update();
+    }
+    // A request with no countdown left to stop is dropped, and the frame goes on.
+    if (std::exchange(deathCountDownResetRequest, false)) {
+        if (deathCountDownStarted)
+            return CallOffCountdown();
+    } else if (!deathCountDownStarted) {
         return StartCountdown();
-    if (deathCountDownStarted && !RunCountdown())
+    } else if (!RunCountdown()) {
         return;
+    }
     if (!dying || deathCountDown >= 1)
         UnlockableCountinuousChecks_Update();
 }

@@ -53,8 +53,8 @@ void Attempt(void (*step)(), std::string_view complaint) {
     try {
         step();
     } catch (const std::exception& error) {
-        const std::string report = fmt::format("{} SOURCE: {}\nMESSAGE: {}\nSTACK TRACE: unavailable", complaint,
-                                               typeid(error).name(), error.what());
+        const std::string report =
+            fmt::format("{}{}\nMESSAGE: {}\nSTACK TRACE: unavailable", complaint, typeid(error).name(), error.what());
         Log::Error(report);
         ConsolePrompt::LogError(report);
     }

@@ -42,7 +42,8 @@ void Flash(Color color, float alpha, float decaySpeed, float distance = 0.5f);
 /// Queues a save of the current slot.
 void Save(SaveReason reason);
 
-/// Runs a step whose failure must not stop the sequence around it: an exception is reported after the complaint.
+/// Runs a step whose failure must not stop the sequence around it: an exception is reported after the complaint,
+/// which ends where the exception's type is to follow.
 void Attempt(void (*step)(), std::string_view complaint);
 
 void ShowCursor(bool shown);
