@@ -11,16 +11,37 @@ bool NamesAKind(Kind kind) {
     return ToInt(kind) >= 0 && kind < Kind::count;
 }
 
+/// What a repair says: the beginnings of its first two warnings, and the whole third.
+struct RepairTexts {
+    std::string_view wrongSize, notFound, lost;
+};
+
+constexpr RepairTexts kSymbolTexts{
+    "SymbolsData array has wrong size. Has the game been updated? Resizing array to ",
+    "Warning! SymbolData for ",
+    "Some Symbols Run-Data might be lost. Ctrl+Tab to close, or just wait a few seconds.",
+};
+constexpr RepairTexts kPatternTexts{
+    "PatternsData array has wrong size. Has the game been updated? Resizing array to ",
+    "Warning! PatternData for ",
+    "Some Patterns Run-Data might be lost. Ctrl+Tab to close, or just wait a few seconds.",
+};
+constexpr RepairTexts kPowerupTexts{
+    "PowerupsData array has wrong size. Has the game been updated? Resizing array to ",
+    "Warning! PowerupData for ",
+    "Some Powerups Run-Data might be lost. Ctrl+Tab to close, or just wait a few seconds.",
+};
+
 /// Puts records in the order of their kinds, going by their stored names, and makes those that are missing.
 template <class Kind, class Entry>
 class ListRepair {
 public:
-    ListRepair(std::string Entry::*name, std::string_view noun) : name_(name), noun_(noun) {}
+    ListRepair(std::string Entry::*name, const RepairTexts& texts) : name_(name), texts_(texts) {}
 
     void Apply(std::vector<Entry>& entries) {
         const bool firstUse = entries.empty();
         if (!firstUse && entries.size() != kSize)
-            Log::Warning("{}sData array has wrong size. Has the game been updated? Resizing array to {}", noun_, kSize);
+            Log::Warning("{}{}", texts_.wrongSize, kSize);
         slots_.assign(entries.begin(), entries.end());
         slots_.resize(kSize);
 
@@ -31,12 +52,12 @@ public:
             if (!Fetch(slot, name)) {
                 slot->emplace().Initialize(name);
                 if (!firstUse)
-                    Log::Warning("Warning! {}Data for {} was not found. Created new data.", noun_, name);
+                    Log::Warning("{}{} was not found. Created new data.", texts_.notFound, name);
             }
             entries.push_back(std::move(**slot));
         }
         if (dropped_)
-            Log::Warning("Some {}s Run-Data might be lost. Ctrl+Tab to close, or just wait a few seconds.", noun_);
+            Log::Warning(texts_.lost);
     }
 
 private:
@@ -56,7 +77,7 @@ private:
     }
 
     std::string Entry::*name_;
-    std::string_view noun_;
+    const RepairTexts& texts_;
     Slots slots_;
     bool dropped_ = false;
 };
@@ -98,7 +119,9 @@ void RunRecord::PowerupData::Initialize(const std::string& name) {
     powerupIdentifierAsString = name;
     boughtTimes = 0;
     modifier = PowerupModifier::none;
-    buttonUsesMax = GameplayData::Powerup_RedButtonMaxUses_Init(IdentifierGetInferred());
+    // The identifier is left to be inferred when it is first asked for.
+    const auto identifier = EnumFromName<PowerupIdentifier>(name).value_or(PowerupIdentifier::undefined);
+    buttonUsesMax = GameplayData::Powerup_RedButtonMaxUses_Init(identifier);
 }
 
 PowerupIdentifier RunRecord::PowerupData::IdentifierGetInferred() const {
@@ -108,22 +131,22 @@ PowerupIdentifier RunRecord::PowerupData::IdentifierGetInferred() const {
 }
 
 void GameplayData::_EnsureSymbolsArray(GameplayData& run) {
-    ListRepair<SymbolKind, SymbolData>(&SymbolData::symbolKindAsString, "Symbol").Apply(run.symbolsData);
+    ListRepair<SymbolKind, SymbolData>(&SymbolData::symbolKindAsString, kSymbolTexts).Apply(run.symbolsData);
 }
 
 void GameplayData::_EnsurePatternsArray(GameplayData& run) {
-    ListRepair<PatternKind, PatternData>(&PatternData::patternKindAsString, "Pattern").Apply(run.patternsData);
+    ListRepair<PatternKind, PatternData>(&PatternData::patternKindAsString, kPatternTexts).Apply(run.patternsData);
 }
 
 void GameplayData::_EnsurePowerupDataArray(GameplayData& run) {
-    ListRepair<PowerupIdentifier, PowerupData>(&PowerupData::powerupIdentifierAsString, "Powerup")
+    ListRepair<PowerupIdentifier, PowerupData>(&PowerupData::powerupIdentifierAsString, kPowerupTexts)
         .Apply(run.powerupsData);
 }
 
 void GameplayData::_ExtraLuckEnsureArray(GameplayData& run) {
+    static_assert(kExtraLuckEntries == 20, "the warning names the size");
     if (!run.extraLuckEntries.empty() && run.extraLuckEntries.size() != kExtraLuckEntries)
-        Log::Warning("ExtraLuckEntries array has wrong size. Has the game been updated? Resizing array to {}",
-                     kExtraLuckEntries);
+        Log::Warning("ExtraLuckEntries array has wrong size. Has the game been updated? Resizing array to 20");
     run.extraLuckEntries.resize(kExtraLuckEntries);
 }
 

@@ -76,15 +76,21 @@ std::vector<AbilityIdentifier> LoadAbilities(const std::string& names) {
 }
 
 void RepairCharmNames(Run& run) {
-    const auto resize = [](Run::Names& names, size_t size, std::string_view key) {
+    const auto resize = [](Run::Names& names, size_t size, std::string_view warning) {
         if (names.size() != size)
-            Log::Warning("GameplayData.Load_Format() - {} array size is not correct! Has the game been updated?", key);
+            Log::Warning(warning);
         names.resize(size);
     };
-    resize(run.equippedPowerups, Run::kCharmSlots, "equippedPowerups");
-    resize(run.equippedPowerups_Skeleton, Run::kSkeletonSlots, "equippedPowerups_Skeleton");
-    resize(run.drawerPowerups, Run::kDrawers, "drawerPowerups");
+    resize(run.equippedPowerups, Run::kCharmSlots,
+           "GameplayData.Load_Format() - equippedPowerups array size is not correct! Has the game been updated?");
+    resize(
+        run.equippedPowerups_Skeleton, Run::kSkeletonSlots,
+        "GameplayData.Load_Format() - equippedPowerups_Skeleton array size is not correct! Has the game been updated?");
+    resize(run.drawerPowerups, Run::kDrawers,
+           "GameplayData.Load_Format() - drawerPowerups array size is not correct! Has the game been updated?");
+}
 
+void RepairStoreNames(Run& run) {
     if (run.storePowerups.size() != Run::kStoreSlots)
         Log::Error("GameplayData.Load_Format() - storePowerups array size is not correct!");
     run.storePowerups.resize(Run::kStoreSlots);
@@ -152,6 +158,8 @@ void GameplayData::Save_Prepare() {
 
 void GameplayData::Load_Format() {
     RepairCharmNames(*this);
+    _EnsurePowerupDataArray(*this);
+    RepairStoreNames(*this);
     EnsureLists();
     RepairValues(*this);
 

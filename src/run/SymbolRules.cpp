@@ -65,11 +65,16 @@ void CopyLeaders(const Kinds& kinds, const Keys& keys, std::vector<SymbolKind>& 
 const std::vector<SymbolKind>& GameplayData::SymbolsAvailable_GetAll(bool sanityCheck) {
     static const std::vector<SymbolKind> none;
     const std::vector<SymbolKind>& available = Instance() ? Instance()->symbolsAvailable : none;
-    if (sanityCheck)
-        for (SymbolKind kind : available)
-            if (!RowOf(kind))
-                Log::Error("SymbolsAvailable_GetAll(): Symbol '{}' is not {}", kind,
-                           IsSixOrNine(kind) ? "accepted in the Available List" : "handled to be checked.");
+    if (!sanityCheck)
+        return available;
+    for (SymbolKind kind : available) {
+        if (kind == SymbolKind::six)
+            Log::Error("SymbolsAvailable_GetAll(): Symbol 'six' is not accepted in the Available List");
+        else if (kind == SymbolKind::nine)
+            Log::Error("SymbolsAvailable_GetAll(): Symbol 'nine' is not accepted in the Available List");
+        else if (!RowOf(kind))
+            Log::Error("SymbolsAvailable_GetAll(): Symbol '{}' is not handled to be checked.", kind);
+    }
     return available;
 }
 
@@ -142,6 +147,7 @@ float GameplayData::Symbol_Chance_Get(SymbolKind kind, bool considerPowerups, bo
 
 float GameplayData::Symbol_Chance_GetAsPercentage(SymbolKind kind, bool considerPowerups, bool considerScratchAndWin) {
     const float total = TotalChance(considerPowerups, considerScratchAndWin);
+    // With every available chance at zero there is no share to show, rather than a division by zero.
     return total > 0 ? Symbol_Chance_Get(kind, considerPowerups, considerScratchAndWin) * 100 / total : 0;
 }
 
