@@ -195,7 +195,8 @@ float CameraController::RunPlace() {
         return 1;
     case Falling: Fall(); return 1;
     default:
-        if (!Place(positionKind))
+        // Every other place holds the view still; these are no places at all.
+        if (positionKind == MenuDrawer_PowerupsInfo || ToInt(positionKind) < 0 || positionKind >= Count)
             Log::Error("CameraController.Update(): Unhandled PositionKind: {}", positionKind);
         return 1;
     }

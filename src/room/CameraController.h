@@ -29,7 +29,9 @@ public:
     static PositionKind GetPositionKind() { return instance->positionKind; }
     static Transform* GetTargetTransform() { return instance->targetTransform; }
     /// How fast the speed of the present move returns to 1, per second.
-    static void SetSpeedNormalizationSpeed(float speed) { instance->lerpSpeedNormalizationSpeed = speed; }
+    static void SetSpeedNormalizationSpeed(float normalizationSpeed) {
+        instance->lerpSpeedNormalizationSpeed = normalizationSpeed;
+    }
 
     static float GetEulersDifferenceMagnitude() { return instance ? instance->eulersDifferenceMagnitude : 0; }
     static float GetPositionDifferenceMagnitude() { return instance ? instance->positionDifferenceMagnitude : 0; }
