@@ -107,8 +107,12 @@ void ATMScript::UpdateTray() {
 void ATMScript::UpdateTextColor() {
     const Color base = GameplayMaster::DeathCountdownHasStarted() ? Color::red : C_ORANGE;
     flashDepositTextTimer -= Tick::Time();
-    textDeposited->color = flashDepositTextTimer > 0 ? FlashColor() : base;
+    if (const Color deposit = flashDepositTextTimer > 0 ? FlashColor() : base; textDeposited->color != deposit)
+        textDeposited->color = deposit;
+    if (textRoundsLeft->color == base)
+        return;
     textRoundsLeft->color = textReachCoins->color = base;
+    textLabelsReachDepositInterest->color = textInterest->color = C_ORANGE;
 }
 
 void ATMScript::WatchDeposit() {
