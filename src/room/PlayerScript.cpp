@@ -9,6 +9,7 @@
 #include "framework/Sound.h"
 #include "framework/Tick.h"
 #include "framework/Util.h"
+#include "input/Controls.h"
 #include "room/CameraController.h"
 #include "run/GameplayMaster.h"
 
@@ -24,10 +25,9 @@ constexpr float kCoastingDrag = 20;
 constexpr float stepTimerMax = 0.5f;
 constexpr float stepTimerRnd = 0.05f;
 
-bool CanWalk() {
+bool IsWalkingTime() {
     return Tick::IsGameRunning() && PlatformMaster::initialized &&
-           GameplayMaster::GetGamePhase() == GamePhase::preparation && !PowerupTriggerAnimController::HasAnimations() &&
-           !CameraDebug::IsEnabled();
+           GameplayMaster::GetGamePhase() == GamePhase::preparation;
 }
 
 Vec2 ReadStick() {
@@ -40,13 +40,33 @@ Vec3 Limited(Vec3 v, float length) {
 
 } // namespace
 
+PlayerExt* PlayerScript::GetMyPlayerExt() const {
+    return Controls::GetPlayerByIndex(playerIndex);
+}
+
+Ref<PlayerScript>* PlayerScript::Slot() const {
+    static constexpr std::array slots{&instanceP1, &instanceP2, &instanceP3, &instanceP4};
+    return playerIndex >= 0 && playerIndex < std::ssize(slots) ? slots[playerIndex] : nullptr;
+}
+
 void PlayerScript::Awake() {
-    instanceP1 = this;
+    if (Ref<PlayerScript>* slot = Slot())
+        *slot = this;
+    list.emplace_back(this);
     rb = gameObject->Get<RigidBody>();
 }
 
+void PlayerScript::OnDestroy() {
+    if (Ref<PlayerScript>* slot = Slot(); slot && *slot == this)
+        *slot = nullptr;
+    std::erase_if(list, [this](const Ref<PlayerScript>& body) { return body == this || !body; });
+}
+
 void PlayerScript::Update() {
-    const bool canWalk = CanWalk();
+    const bool walkingTime = IsWalkingTime();
+    if (walkingTime)
+        PlayerExtChacheIt();
+    const bool canWalk = walkingTime && !PowerupTriggerAnimController::HasAnimations() && !CameraDebug::IsEnabled();
     rb->drag = canWalk ? 0 : kCoastingDrag;
     if (!canWalk)
         return;
