@@ -14,23 +14,17 @@
 namespace {
 
 constexpr int kLongestStrip = 10;
-constexpr std::array<std::string_view, kLongestStrip + 1> kClips{TicketMachineScript::ANIM_IDLE,
-                                                                 "Ticket 1_001",
-                                                                 "Ticket 2_001",
-                                                                 "Ticket 3_001",
-                                                                 "Ticket 4_001",
-                                                                 "Ticket 5_001",
-                                                                 "Ticket 6_001",
-                                                                 "Ticket 7_001",
-                                                                 "Ticket 8_001",
-                                                                 "Ticket 9",
-                                                                 "Ticket 10"};
+using TM = TicketMachineScript;
+constexpr std::array<std::string_view, kLongestStrip + 1> kClips{
+    TM::ANIM_IDLE,     TM::ANIM_TICKET_1, TM::ANIM_TICKET_2, TM::ANIM_TICKET_3, TM::ANIM_TICKET_4, TM::ANIM_TICKET_5,
+    TM::ANIM_TICKET_6, TM::ANIM_TICKET_7, TM::ANIM_TICKET_8, TM::ANIM_TICKET_9, TM::ANIM_TICKET_10};
 
 } // namespace
 
 void TicketMachineScript::TicketMachineRun(int ticketsN) {
-    if (instance && !instance->run.IsRunning() && GameplayMaster::GetGamePhase() != GamePhase::intro)
-        instance->run = instance->StartRoutine(instance->RunRoutine(ticketsN));
+    if (!instance || std::exchange(instance->_running, true))
+        return;
+    instance->StartRoutine(instance->RunRoutine(ticketsN));
 }
 
 std::string_view TicketMachineScript::AnimationGetByIndex(int index) {
@@ -76,6 +70,11 @@ void TicketMachineScript::TranslateText() {
 }
 
 Routine TicketMachineScript::RunRoutine(int ticketsN) {
+    // A loaded run's tickets are not news.
+    if (GameplayMaster::GetGamePhase() == GamePhase::intro) {
+        _running = false;
+        co_return;
+    }
     Sound::Play3D("SoundTicketMachineRunning", transform->Position(), 10, 1, 2);
     SetAnimation(AnimationGetByIndex(std::clamp(ticketsN, 1, kLongestStrip)));
     co_await Until([this] { return IsAnimationDone(); });
@@ -86,4 +85,5 @@ Routine TicketMachineScript::RunRoutine(int ticketsN) {
     co_await Seconds(0.2f);
     SetAnimation(ANIM_IDLE);
     co_await Seconds(0.25f);
+    _running = false;
 }
