@@ -13,6 +13,7 @@ constexpr float kDuration = 5;
 /// The seconds left when the business begins, and when a second effort is made.
 constexpr float kBegins = 4.5f, kSecondEffort = 3;
 
+/// Empty names are silence, and an undefined jar is none.
 struct Action {
     CameraPositionKind place;
     std::string_view sound, closingSound;
@@ -21,6 +22,17 @@ struct Action {
 
 constexpr Action kPiss{CameraPositionKind::WcPiss, "SoundWcPiss2", "SoundWcZipUp", PowerupIdentifier::PissJar};
 constexpr Action kPoop{CameraPositionKind::WcPoop, "SoundWcPoop", "SoundWcZipUpFromPoop", PowerupIdentifier::PoopJar};
+constexpr Action kIdle{CameraPositionKind::WcPoop, "", "", PowerupIdentifier::undefined};
+
+const Action& ActionOf(WCScript::ActionType type) {
+    using enum WCScript::ActionType;
+    return type == piss ? kPiss : type == poop ? kPoop : kIdle;
+}
+
+void Play(std::string_view sound) {
+    if (!sound.empty())
+        Sound::Play(sound);
+}
 
 void Strain(float timeLeftBefore, float timeLeft) {
     const auto passed = [&](float mark) { return timeLeft < mark && timeLeftBefore >= mark; };
@@ -32,7 +44,7 @@ void Strain(float timeLeftBefore, float timeLeft) {
 } // namespace
 
 void WCScript::StartAction(ActionType actionType) {
-    if (!instance || actionType == ActionType::undefined)
+    if (!instance)
         return;
     instance->action.Stop();
     instance->action = instance->StartRoutine(instance->ActionRoutine(actionType));
@@ -49,9 +61,9 @@ void WCScript::Awake() {
 }
 
 Routine WCScript::ActionRoutine(ActionType type) {
-    const Action& scene = type == ActionType::piss ? kPiss : kPoop;
+    const Action& scene = ActionOf(type);
     CameraController::SetPosition(scene.place, false, 2);
-    Sound::Play(scene.sound);
+    Play(scene.sound);
 
     float timer = kDuration;
     while (timer > 0 && !forceClose_Death) {
@@ -62,11 +74,12 @@ Routine WCScript::ActionRoutine(ActionType type) {
         co_await NextFrame();
     }
     if (!forceClose_Death)
-        Sound::Play(scene.closingSound);
+        Play(scene.closingSound);
 
     for (const char* sound : {"SoundWcPiss", "SoundWcPiss2", "SoundWcPoop"})
         Sound::Stop(sound);
-    PowerupScript::Unlock(scene.jar);
+    if (scene.jar != PowerupIdentifier::undefined)
+        PowerupScript::Unlock(scene.jar);
     actualPiss->SetActive(false);
     CameraController::SetPosition(CameraPositionKind::Free, false, 1);
     VirtualCursors::CursorDesiredVisibilitySet(0, false);
