@@ -28,9 +28,9 @@ using RewardKind = RewardBoxScript::RewardKind;
 
 /// The deadline that has just been met.
 struct PaidDeadline {
-    BigInt debtIndex = GameplayData::DebtIndexGet();
+    BigInt debtIndexOld = GameplayData::DebtIndexGet();
     int roundsLeft = GameplayData::RoundsLeftToDeadline();
-    bool isRewardBoxTime = debtIndex >= GameplayData::GetRewardBoxDebtIndex() && !RewardBoxScript::IsOpened();
+    bool isRewardBoxTime = debtIndexOld >= GameplayData::GetRewardBoxDebtIndex() && !RewardBoxScript::IsOpened();
     bool lastDemoDeadline = isRewardBoxTime && Master::IsDemo();
 };
 
@@ -42,7 +42,7 @@ Routine Say(std::string key) {
 void NameNextDebt(const PaidDeadline& paid) {
     static constexpr std::array kRemarks{"DIALOGUE_DEBT_INCREASE_FIRST_TIME_0", "DIALOGUE_DEBT_INCREASE_SECOND_TIME_0",
                                          "DIALOGUE_DEBT_INCREASE_THIRD_TIME_0"};
-    const int64_t index = paid.debtIndex.ToInt64();
+    const int64_t index = paid.debtIndexOld.ToInt64();
     if (index >= 0 && index < std::ssize(kRemarks))
         DialogueScript::SetDialogue(false, kRemarks[index], "DIALOGUE_DEBT_NEW_AMMOUNT");
     else if (index < std::numeric_limits<int>::max() && !paid.isRewardBoxTime)
@@ -110,7 +110,7 @@ Routine PayBonus(PaidDeadline paid) {
         co_await NextFrame();
     }
     co_await NextFrame();
-    GameplayData::InterestEarnedGrow_Manual(GameplayData::DeadlineReward_CoinsGet(paid.debtIndex));
+    GameplayData::InterestEarnedGrow_Manual(GameplayData::DeadlineReward_CoinsGet(paid.debtIndexOld));
     GameplayMaster::instance->onDeadlineBonus_Late.Raise();
     PowerupScript::Calendar_IncreaseBonus(true, paid.roundsLeft);
     CountRedButtonDeadlines();
@@ -122,7 +122,7 @@ bool HasSeenEnough(float since) {
 }
 
 Routine ShowBonus(PaidDeadline paid) {
-    const float since = Tick::PassedTime();
+    const float _deadlineReward_Time = Tick::PassedTime();
     CameraTo(Place::DeadlineBonus);
     if (!paid.isRewardBoxTime && !std::exchange(ATMScript::deadlineBonusDialogueShowedSinceStartup, true)) {
         DialogueScript::SetDialogue(false, "DIALOGUE_DEADLINE_BONUS_0");
@@ -132,7 +132,7 @@ Routine ShowBonus(PaidDeadline paid) {
 
     co_await While(DialogueScript::IsEnabled);
     co_await While(PowerupTriggerAnimController::HasAnimations);
-    co_await Until([since] { return HasSeenEnough(since); });
+    co_await Until([_deadlineReward_Time] { return HasSeenEnough(_deadlineReward_Time); });
     CameraTo(Place::ATM, kFromRest);
     co_await While(DialogueScript::IsEnabled);
 }
@@ -140,10 +140,10 @@ Routine ShowBonus(PaidDeadline paid) {
 Routine ExplainDearerSpins() {
     if (GameplayData::DebtIndexGet() != 1 || std::exchange(ATMScript::costIncreaseMessageShown, true))
         co_return;
-    const Place before = CameraController::GetPositionKind();
+    const Place _cp = CameraController::GetPositionKind();
     CameraTo(Place::Slot_Fixed);
     co_await Say("DIALOGUE_SLOT_MACHINE_COST_INCREASED");
-    CameraTo(before, kFromRest);
+    CameraTo(_cp, kFromRest);
 }
 
 void BeginNextDeadline(bool lastDemoDeadline) {

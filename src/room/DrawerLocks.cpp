@@ -56,7 +56,7 @@ bool DrawersScript::IsInConditionToUnlock() {
 
 void DrawersScript::Unlock(int index) {
     if (Exists("Unlock"))
-        instance->drawers.at(index).isUnlocked = true;
+        instance->drawerIsUnlocked.at(index) = true;
 }
 
 void DrawersScript::LockAll() {
@@ -64,13 +64,13 @@ void DrawersScript::LockAll() {
         return;
     for (int index = 0; index < MAX_DRAWERS; ++index) {
         EmptyQuietly(index);
-        instance->drawers[index].isUnlocked = false;
+        instance->drawerIsUnlocked[index] = false;
     }
     StartTask(Data::SaveGame(Data::GameSavingReason::debug));
 }
 
 bool DrawersScript::IsDrawerUnlocked(int index) {
-    return Exists("IsDrawerUnlocked") && instance->drawers.at(index).isUnlocked;
+    return Exists("IsDrawerUnlocked") && instance->drawerIsUnlocked.at(index);
 }
 
 int DrawersScript::GetDrawersUnlockedNum() {
@@ -80,36 +80,36 @@ int DrawersScript::GetDrawersUnlockedNum() {
 int DrawersScript::GetDrawersUnlockedNum_Local() {
     if (!GameSlotIsReady() || !instance)
         return 0;
-    return static_cast<int>(std::ranges::count_if(instance->drawers, &Drawer::isUnlocked));
+    return static_cast<int>(std::ranges::count(instance->drawerIsUnlocked, true));
 }
 
 bool DrawersScript::IsKeyAnimationPlaying() {
-    return instance && std::ranges::any_of(instance->drawers, &RoutineHandle::IsRunning, &Drawer::keyRoutine);
+    return instance && std::ranges::any_of(instance->keyRoutines, &RoutineHandle::IsRunning);
 }
 
 void DrawersScript::KeysInit() {
-    for (const Drawer& drawer : drawers) {
-        SetLocalXAngle(drawer.key, drawer.isUnlocked ? 0 : kUnturnedAngle);
-        SetLocalZ(drawer.key, drawer.isUnlocked ? KEY_INSERTED_Z_POS : KEY_OUT_Z_POS);
-        drawer.key->gameObject->SetActive(drawer.isUnlocked);
+    for (int index = 0; index < MAX_DRAWERS; ++index) {
+        const bool unlocked = drawerIsUnlocked[index];
+        SetLocalXAngle(keyTransforms[index], unlocked ? 0 : kUnturnedAngle);
+        SetLocalZ(keyTransforms[index], unlocked ? KEY_INSERTED_Z_POS : KEY_OUT_Z_POS);
+        keyTransforms[index]->gameObject->SetActive(unlocked);
     }
 }
 
 void DrawersScript::UpdateKeys() {
     const bool anyOpen = IsAnyDrawerOpened();
     for (int index = 0; index < MAX_DRAWERS; ++index) {
-        const Drawer& drawer = drawers[index];
-        if (drawer.isUnlocked && !drawer.key->gameObject->IsActiveSelf())
+        GameObject& key = *keyTransforms[index]->gameObject;
+        if (drawerIsUnlocked[index] && !key.IsActiveSelf())
             KeyAnimationStart(index);
-        drawer.key->gameObject->SetActive(drawer.isUnlocked);
-        drawer.keyMeshRenderer->SetEnabled(!anyOpen);
+        key.SetActive(drawerIsUnlocked[index]);
+        keyMeshRenderers[index]->SetEnabled(!anyOpen);
     }
 }
 
 void DrawersScript::KeyAnimationStart(int keyIndex) {
-    Drawer& drawer = drawers[keyIndex];
-    if (!drawer.keyRoutine.IsRunning())
-        drawer.keyRoutine = StartRoutine(KeyRoutine(drawer.key));
+    if (!keyRoutines[keyIndex].IsRunning())
+        keyRoutines[keyIndex] = StartRoutine(KeyRoutine(keyTransforms[keyIndex]));
 }
 
 Routine DrawersScript::KeyRoutine(Ref<Transform> key) {

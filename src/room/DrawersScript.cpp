@@ -31,8 +31,7 @@ void DrawersScript::Initialize() {
         return;
     }
     lastOpenedIndex = -1;
-    for (Drawer& drawer : instance->drawers)
-        drawer.isUnlocked = false;
+    instance->drawerIsUnlocked.fill(false);
     instance->KeysInit();
 }
 
@@ -54,7 +53,7 @@ bool DrawersScript::OpenTry(int index) {
 }
 
 void DrawersScript::Close(int index) {
-    if (!Exists("Close") || !std::exchange(instance->drawers.at(index).isOpen, false))
+    if (!Exists("Close") || !std::exchange(instance->drawerIsOpen.at(index), false))
         return;
     Sound::Play("SoundDrawerClose");
     CameraController::SetPosition(CameraPositionKind::Free, false, 0);
@@ -68,7 +67,7 @@ void DrawersScript::CloseAll() {
 }
 
 bool DrawersScript::IsAnyDrawerOpened() {
-    return instance && std::ranges::any_of(instance->drawers, &Drawer::isOpen);
+    return instance && std::ranges::any_of(instance->drawerIsOpen, std::identity{});
 }
 
 int DrawersScript::GetOpenedDrawer() {
@@ -78,7 +77,7 @@ int DrawersScript::GetOpenedDrawer() {
         return -1;
     Log::Warning(
         "DrawersScript: GetOpenedDrawer: Found an open drawer which is not the last opened one! This is weird!");
-    return static_cast<int>(std::ranges::find_if(instance->drawers, &Drawer::isOpen) - instance->drawers.begin());
+    return static_cast<int>(std::ranges::find(instance->drawerIsOpen, true) - instance->drawerIsOpen.begin());
 }
 
 void DrawersScript::Update() {
@@ -110,7 +109,7 @@ void DrawersScript::_SpawnInfoDialogue() {
 void DrawersScript::Open(int index) {
     lastOpenedIndex = index;
     cameraRotOld = CameraController::GetFreeCameraRotation();
-    drawers[index].isOpen = true;
+    drawerIsOpen[index] = true;
     Sound::Play("SoundDrawerOpen");
     CameraController::SetPosition(static_cast<CameraPositionKind>(ToInt(CameraPositionKind::Drawer0) + index), false,
                                   1);
@@ -125,23 +124,23 @@ void DrawersScript::Open(int index) {
 }
 
 void DrawersScript::Slide(int index) {
-    const Drawer& drawer = drawers[index];
-    const float z = drawer.body->LocalPosition().z;
-    Vec3 position(0, 0, z + ((drawer.isOpen ? 1 : 0) - z) * Tick::Time() * 10);
-    if (!drawer.isOpen && PowerupScript::GetDrawerPowerup(index)) {
+    Transform& body = *drawerTransforms[index];
+    const float z = body.LocalPosition().z;
+    Vec3 position(0, 0, z + ((drawerIsOpen[index] ? 1 : 0) - z) * Tick::Time() * 10);
+    if (!drawerIsOpen[index] && PowerupScript::GetDrawerPowerup(index)) {
         const float rattle = std::max(shakeTimer, 0.0f) * 0.15f;
         position.x = Random::Range(-rattle, rattle);
         position.y = Random::Range(-rattle, rattle);
     }
-    if (position != drawer.body->LocalPosition())
-        drawer.body->SetLocalPosition(position);
+    if (position != body.LocalPosition())
+        body.SetLocalPosition(position);
 }
 
 void DrawersScript::FindSkeleton(int index) {
-    const PowerupScript* piece = drawers[index].isOpen ? SkeletonPieceIn(index) : nullptr;
+    const PowerupScript* piece = drawerIsOpen[index] ? SkeletonPieceIn(index) : nullptr;
     if (!piece)
         return;
-    if (!std::exchange(drawers[index].skeletonUnlockCalled, true)) {
+    if (!std::exchange(skeletonUnclockCalled_PerDrawer[index], true)) {
         PowerupScript::Unlock(piece->identifier);
         PowerupScript::Unlock(PowerupIdentifier::Skeleton_Head);
     }
@@ -150,12 +149,11 @@ void DrawersScript::FindSkeleton(int index) {
 }
 
 void DrawersScript::UpdateFlies() {
-    bool anyFlies = false;
     for (int index = 0; index < MAX_DRAWERS; ++index) {
-        const bool hasFlies = SkeletonPieceIn(index) != nullptr;
-        drawers[index].fliesHolder->SetActive(hasFlies);
-        anyFlies |= hasFlies;
+        hasFlies[index] = SkeletonPieceIn(index) != nullptr;
+        fliesDrawerHolders[index]->SetActive(hasFlies[index]);
     }
+    const bool anyFlies = std::ranges::any_of(hasFlies, std::identity{});
 
     if (anyFlies && !Sound::IsPlaying(kFliesSound)) {
         Sound::Play3D(kFliesSound, transform->Position() + Vec3(0, 4, 0), 10, fliesVolume);
@@ -174,7 +172,7 @@ Routine DrawersScript::HorrorRoutine(int index) {
     CameraGame::FieldOfViewExtraDecaySpeedSet(FOV_EXTRA_TAG_SKELETON_HORROR, 10);
 
     while (Sound::IsPlaying(kSting)) {
-        if (drawers[index].isOpen) {
+        if (drawerIsOpen[index]) {
             widening = std::min(widening + Tick::Time() * 5, 20.0f);
             CameraGame::FieldOfViewExtraSet(FOV_EXTRA_TAG_SKELETON_HORROR, widening);
         } else if (Sound::SoundCapsule* sting = Sound::Find(kSting)) {

@@ -14,20 +14,6 @@ class DrawersScript : public Component {
 public:
     static constexpr int MAX_DRAWERS = 4;
 
-    struct Drawer {
-        /// Shut at local zero, open at local z 1.
-        Ref<Transform> body;
-        Ref<Transform> key;
-        Ref<MeshRenderer> keyMeshRenderer;
-        /// Shown while a skeleton piece lies in it.
-        Ref<GameObject> fliesHolder;
-
-        bool isUnlocked = false;
-        bool isOpen = false;
-        bool skeletonUnlockCalled = false;
-        RoutineHandle keyRoutine;
-    };
-
     /// Locks all four.
     static void Initialize();
 
@@ -35,7 +21,7 @@ public:
     static bool OpenTry(int index);
     static void Close(int index);
     static void CloseAll();
-    static bool IsDrawerOpen(int index) { return instance && instance->drawers.at(index).isOpen; }
+    static bool IsDrawerOpen(int index) { return instance && instance->drawerIsOpen.at(index); }
     static bool IsAnyDrawerOpened();
     static int GetLastOpenedDrawer() { return lastOpenedIndex; }
     /// -1 when all are shut.
@@ -62,7 +48,11 @@ public:
 
     static inline Ref<DrawersScript> instance;
 
-    std::array<Drawer, MAX_DRAWERS> drawers;
+    // By drawer. The bodies are shut at local zero and open at local z 1.
+    std::array<Ref<Transform>, MAX_DRAWERS> drawerTransforms, keyTransforms;
+    std::array<Ref<MeshRenderer>, MAX_DRAWERS> keyMeshRenderers;
+    /// Shown while a skeleton piece lies in the drawer.
+    std::array<Ref<GameObject>, MAX_DRAWERS> fliesDrawerHolders;
 
 protected:
     void Awake() override { instance = this; }
@@ -92,6 +82,8 @@ private:
     static inline int lastOpenedIndex = -1;
     static inline bool skeletonHorrorSoundPlayed = false;
 
+    std::array<bool, MAX_DRAWERS> drawerIsUnlocked{}, drawerIsOpen{}, hasFlies{}, skeletonUnclockCalled_PerDrawer{};
+    std::array<RoutineHandle, MAX_DRAWERS> keyRoutines;
     Vec3 cameraRotOld{0};
     RoutineHandle answerRoutine;
     float shakeTimer = 0;

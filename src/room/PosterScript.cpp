@@ -61,7 +61,7 @@ template <class Kind, class Number>
 std::string Sized(const std::string& entry, Kind kind, const std::vector<Kind>& highestFirst, Number (*valueOf)(Kind)) {
     if (!Master::instance->POSTER_TEXT_SCALES_WITH_VALUES)
         return entry;
-    return fmt::format("<size={:g}%>{}<size=100%>", SizePercent(kind, highestFirst, valueOf), entry);
+    return fmt::format("<size={}%>{}<size=100%>", SizePercent(kind, highestFirst, valueOf), entry);
 }
 
 std::string SymbolValue(SymbolKind kind) {
@@ -93,9 +93,10 @@ std::string Heading(std::string_view key) {
     return fmt::format(" - {} - \n", Translation::Get(key));
 }
 
-std::string Footer(float gap, std::string_view key, const BigInt& multiplier) {
+/// After a thin gap, which `spacer` opens.
+std::string Footer(std::string_view spacer, std::string_view key, const BigInt& multiplier) {
     const std::string amount = ToStringSmart(multiplier);
-    return fmt::format("<size={}>\n</size>{}{}", gap, Strings::UiText(key),
+    return fmt::format("{}\n</size>{}{}", spacer, Strings::UiText(key),
                        multiplier == 1 ? amount : "<color=yellow>" + amount + "</color>");
 }
 
@@ -109,7 +110,8 @@ std::string SymbolsText() {
     std::string text = Heading("SYMBOLS_POSTER_TITLE");
     for (const SymbolKind kind : GameplayData::SymbolsAvailable_GetAll(true))
         text += Strings::GetSpriteString_SlotMachineSymbol(kind) + "  " + SymbolValue(kind) + SymbolChance(kind);
-    return text + Footer(0.05f, "VARIOUS_POSTER_ALL_SYMBOLS_MULTIPLIER", GameplayData::AllSymbolsMultiplierGet(true));
+    return text +
+           Footer("<size=0.05>", "VARIOUS_POSTER_ALL_SYMBOLS_MULTIPLIER", GameplayData::AllSymbolsMultiplierGet(true));
 }
 
 std::string PatternsText() {
@@ -119,14 +121,25 @@ std::string PatternsText() {
     for (const PatternKind kind : GameplayData::PatternsAvailable_GetAll())
         text += Strings::GetSpriteString_SlotMachinePattern(kind) + PatternScript::GetPatterTranslatedName_Short(kind) +
                 " " + PatternValue(kind);
-    return text +
-           Footer(0.075f, "VARIOUS_POSTER_ALL_PATTERNS_MULTIPLIER", GameplayData::AllPatternsMultiplierGet(true));
+    return text + Footer("<size=0.075>", "VARIOUS_POSTER_ALL_PATTERNS_MULTIPLIER",
+                         GameplayData::AllPatternsMultiplierGet(true));
 }
 
 } // namespace
 
 void PosterScript::RefreshText() {
-    text->text = posterKind == PosterKind::symbols ? SymbolsText() : PatternsText();
+    if (posterKind == PosterKind::symbols)
+        _RefreshText_Symbols();
+    else if (posterKind == PosterKind::patterns)
+        _RefreshText_Patterns();
+}
+
+void PosterScript::_RefreshText_Symbols() {
+    text->text = SymbolsText();
+}
+
+void PosterScript::_RefreshText_Patterns() {
+    text->text = PatternsText();
 }
 
 void PosterScript::Update() {

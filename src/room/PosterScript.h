@@ -22,5 +22,8 @@ protected:
     void Update() override;
 
 private:
+    void _RefreshText_Symbols();
+    void _RefreshText_Patterns();
+
     float refreshTimer = 0;
 };

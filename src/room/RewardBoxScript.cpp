@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr Vec3 doorOpenedEulers{0, -180, 0};
+/// The lid's local angles, shut and fallen open.
+constexpr Vec3 doorClosedEulers{0, 0, 0}, doorOpenedEulers{0, -180, 0};
 
 bool BoxExists() {
     if (!RewardBoxScript::instance)
@@ -157,7 +158,7 @@ Routine RewardBoxScript::OpeningRoutine() {
 
 Routine RewardBoxScript::DropLid() {
     constexpr float kGravity = 360, kTopSpeed = 360;
-    float angle = 0, speed = 0, bounces = 0;
+    float angle = doorClosedEulers.y, speed = 0, bounces = 0;
     while (true) {
         speed = std::clamp(speed - kGravity * Tick::Time(), -kTopSpeed, kTopSpeed);
         angle += speed * Tick::Time();

@@ -21,14 +21,15 @@ GameObject* BuildFlies(GameObject* place) {
     return place;
 }
 
-void BuildDrawer(DrawersScript::Drawer& drawer, GameObject* desk, int index) {
+void BuildDrawer(DrawersScript& drawers, GameObject* desk, int index) {
     const std::string name = fmt::format("Drawer{}", index);
     GameObject* body = desk->Find(name);
-    drawer.body = body->transform;
-    drawer.key = body->Find(name + "Key")->transform;
-    drawer.key->SetLocalEuler({0, 90, 0});
-    drawer.keyMeshRenderer = drawer.key->gameObject->GetInChildren<MeshRenderer>();
-    drawer.fliesHolder = BuildFlies(body->Find(name + "Flies"));
+    Transform* key = body->Find(name + "Key")->transform;
+    key->SetLocalEuler({0, 90, 0});
+    drawers.drawerTransforms[index] = body->transform;
+    drawers.keyTransforms[index] = key;
+    drawers.keyMeshRenderers[index] = key->gameObject->GetInChildren<MeshRenderer>();
+    drawers.fliesDrawerHolders[index] = BuildFlies(body->Find(name + "Flies"));
     Menus::Element(Menus::Room(), body, body->Find("Collider_" + name),
                    static_cast<GuideType>(ToInt(GuideType::drawer0) + index),
                    [index] { GameplayMaster::FCall_DrawerOpenTry(index); });
@@ -40,5 +41,5 @@ void BuildDrawers() {
     GameObject* desk = Fixture("Desk")->Find("Desk");
     auto* drawers = desk->Add<DrawersScript>();
     for (int index = 0; index < DrawersScript::MAX_DRAWERS; ++index)
-        BuildDrawer(drawers->drawers[index], desk, index);
+        BuildDrawer(*drawers, desk, index);
 }

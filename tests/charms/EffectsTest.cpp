@@ -270,9 +270,8 @@ TEST_F(EffectsTest, TheSmallDieRedrawsOnlyTheCellsThatLost) {
 TEST_F(EffectsTest, AtARoundsEndTheDiceRerollAndTheCrankRecharges) {
     Record::Instance()->activationLuck = 100;
     // With its key in already, so that no ceremony starts.
-    DrawersScript::Drawer& drawer = DrawersScript::instance->drawers[0];
-    drawer.isUnlocked = true;
-    drawer.key->gameObject->SetActive(true);
+    DrawersScript::Unlock(0);
+    DrawersScript::instance->keyTransforms[0]->gameObject->SetActive(true);
     PowerupScript::PutInDrawer(Megaphone, false, 0);
     for (const Charm charm : {Dice_6, Dice_20, PoopBeetle, CrankGenerator, PissJar})
         Equip(charm);
