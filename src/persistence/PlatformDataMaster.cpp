@@ -14,7 +14,9 @@ namespace {
 constexpr int CRYPTOGRAPHY_MIN_SHIFTS = 8;
 constexpr int CRYPTOGRAPHY_MAX_SHIFTS = 16;
 
-OperationQueue bookedSaveOperations, bookedLoadOperations, bookedDeleteOperations;
+OperationQueue bookedSaveOperations(PlatformDataMaster::SaveCooldownTimeGet);
+OperationQueue bookedLoadOperations(PlatformDataMaster::LoadCooldownTimeGet);
+OperationQueue bookedDeleteOperations(PlatformDataMaster::DeleteCooldownTimeGet);
 
 template <class Result>
 Task<Result> OnComputersOnly(Task<Result> withFiles, const char* refusal) {
@@ -74,6 +76,42 @@ void PlatformDataMaster::SetAside(const std::string& path, std::string_view why)
 void PlatformDataMaster::ReportError(const std::string& text) {
     ConsolePrompt::LogError(text);
     Log::Error(text);
+}
+
+int64_t PlatformDataMaster::OperationRecord_Save() {
+    return bookedSaveOperations.OperationRecord();
+}
+
+bool PlatformDataMaster::OperationCanGo_Save(int64_t operationID) {
+    return bookedSaveOperations.OperationCanGo(operationID);
+}
+
+void PlatformDataMaster::OperationDoneSet_Save(int64_t operationID) {
+    bookedSaveOperations.OperationDoneSet(operationID);
+}
+
+int64_t PlatformDataMaster::OperationRecord_Load() {
+    return bookedLoadOperations.OperationRecord();
+}
+
+bool PlatformDataMaster::OperationCanGo_Load(int64_t operationID) {
+    return bookedLoadOperations.OperationCanGo(operationID);
+}
+
+void PlatformDataMaster::OperationDoneSet_Load(int64_t operationID) {
+    bookedLoadOperations.OperationDoneSet(operationID);
+}
+
+int64_t PlatformDataMaster::OperationRecord_Delete() {
+    return bookedDeleteOperations.OperationRecord();
+}
+
+bool PlatformDataMaster::OperationCanGo_Delete(int64_t operationID) {
+    return bookedDeleteOperations.OperationCanGo(operationID);
+}
+
+void PlatformDataMaster::OperationDoneSet_Delete(int64_t operationID) {
+    bookedDeleteOperations.OperationDoneSet(operationID);
 }
 
 bool PlatformDataMaster::IsSaving() {

@@ -17,6 +17,10 @@ class PlatformDataMaster : public Component {
 public:
     static inline Ref<PlatformDataMaster> instance;
 
+    static constexpr const char* GAME_DATA_FILE_EXTENSION = ".json";
+    /// What a load answers when nothing is stored or it cannot be read.
+    static constexpr const char* LOAD_FAILED_DATA_VALUE = "";
+
     // The doubled slashes are part of the keys under which the key-value back-end stores.
     static std::string ExecutablePath();
     static std::string Mount() { return ExecutablePath(); }
@@ -30,7 +34,7 @@ public:
     static std::string PathGet_AchievementsFile() { return AchievementsFolderPath() + "ADD.json"; }
     /// Every slot is the same file.
     static std::string PathGet_GameDataFile(int /*gameDataIndex*/, const std::string& extraAppendix = "") {
-        return GameFolderPath() + "GameDataDemo" + extraAppendix + ".json";
+        return GameFolderPath() + "GameDataDemo" + extraAppendix + GAME_DATA_FILE_EXTENSION;
     }
 
     // Operations of one kind run one at a time, in the order asked. With files, each is done within its call.
@@ -61,6 +65,22 @@ public:
 
     /// Tells both the console and the log.
     static void ReportError(const std::string& text);
+
+    // The turns of each kind's queue.
+    static int64_t OperationRecord_Save();
+    static bool OperationCanGo_Save(int64_t operationID);
+    static void OperationDoneSet_Save(int64_t operationID);
+    static int64_t OperationRecord_Load();
+    static bool OperationCanGo_Load(int64_t operationID);
+    static void OperationDoneSet_Load(int64_t operationID);
+    static int64_t OperationRecord_Delete();
+    static bool OperationCanGo_Delete(int64_t operationID);
+    static void OperationDoneSet_Delete(int64_t operationID);
+
+    /// How long, in seconds, each kind stays busy after an operation is done.
+    static double SaveCooldownTimeGet() { return 0; }
+    static double LoadCooldownTimeGet() { return 0; }
+    static double DeleteCooldownTimeGet() { return 0; }
 
     static bool IsSaving();
     static bool IsLoading();
@@ -125,6 +145,13 @@ protected:
 private:
     template <NamedEnum T>
     static std::optional<T> Parse(std::string_view text);
+
+    /// Shared by the conversions to text, which are called for every entry of the run at every save.
+    static inline std::string enumSB = [] {
+        std::string builder;
+        builder.reserve(1024);
+        return builder;
+    }();
 };
 
 template <NamedEnum T>
@@ -139,13 +166,17 @@ std::optional<T> PlatformDataMaster::Parse(std::string_view text) {
 
 template <class List>
 std::string PlatformDataMaster::EnumListToString(const List& enumList, char separator) {
-    std::string text;
+    enumSB.clear();
+    size_t written = 0;
     for (const auto entry : enumList) {
-        if (!text.empty())
-            text += separator;
-        text += EnumToString(entry);
+        if (const std::string_view name = EnumName(entry); !name.empty())
+            enumSB += name;
+        else
+            enumSB += std::to_string(ToInt(entry));
+        if (++written < std::size(enumList))
+            enumSB += separator;
     }
-    return text;
+    return enumSB;
 }
 
 template <NamedEnum T>

@@ -3,6 +3,7 @@
 #include "debug/ConsolePrompt.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
+#include "persistence/PlatformDataMaster.h"
 
 namespace Brivo::StorageBackends {
 namespace {
@@ -24,7 +25,8 @@ Task<bool> _Save_Desktop(std::string path, std::string data) {
 
 Task<std::string> _Load_Desktop(std::string path) {
     Files::CreateFolder(Files::FolderOf(path));
-    co_return Files::Read(path).bytes;
+    Files::ReadResult read = Files::Read(path);
+    co_return read ? std::move(read.bytes) : PlatformDataMaster::LOAD_FAILED_DATA_VALUE;
 }
 
 Task<bool> _Delete_Desktop(std::string path) {
@@ -39,7 +41,7 @@ Task<bool> _Save_WebGl(std::string path, std::string data) {
 }
 
 Task<std::string> _Load_WebGl(std::string path) {
-    co_return Preferences::Get(path);
+    co_return Preferences::Get(path, PlatformDataMaster::LOAD_FAILED_DATA_VALUE);
 }
 
 Task<bool> _Delete_WebGl(std::string path) {
@@ -56,7 +58,7 @@ Task<bool> _Save_NintendoSwitch(std::string /*path*/, std::string /*data*/) {
 
 Task<std::string> _Load_NintendoSwitch(std::string /*path*/) {
     Log::Error("_Load_NintendoSwitch called while not compiling for Nintendo Switch. This should not happen.");
-    co_return "";
+    co_return PlatformDataMaster::LOAD_FAILED_DATA_VALUE;
 }
 
 Task<bool> _Delete_NintendoSwitch(std::string /*path*/) {

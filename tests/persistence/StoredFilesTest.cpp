@@ -231,7 +231,7 @@ TEST_F(StoredFiles, TheKeyValueBackEndKeepsAndForgets) {
 
 TEST_F(StoredFiles, QueuedOperationsRunInTheOrderAsked) {
     LaunchIntoIntro();
-    OperationQueue queue;
+    OperationQueue queue(PlatformDataMaster::SaveCooldownTimeGet);
     std::string order;
     StartTask(queue.Run(SlowOperation(&order, 'a', 0.5f)));
     StartTask(queue.Run(SlowOperation(&order, 'b', 0.2f)));
