@@ -8,6 +8,8 @@
 #include "run/GameplayMaster.h"
 #include "ui/Strings.h"
 
+#include <array>
+
 namespace Brivo {
 namespace {
 
@@ -16,51 +18,52 @@ using enum PowerupIdentifier;
 constexpr PowerupIdentifier secretPowerups[] = {Skeleton_Arm1, Skeleton_Arm2, Skeleton_Leg1, Skeleton_Leg2,
                                                 Skeleton_Head};
 
-/// The charms that a new slot has yet to unlock.
-constexpr PowerupIdentifier lockedPowerups[] = {Skeleton_Arm1,
-                                                Skeleton_Arm2,
-                                                Skeleton_Leg1,
-                                                Skeleton_Leg2,
-                                                Skeleton_Head,
-                                                OneTrickPony,
-                                                Ankh,
-                                                DurizoBell,
-                                                SevenSinsStone,
-                                                RedCrystal,
-                                                Hole_Circle,
-                                                Hole_Romboid,
-                                                Hole_Cross,
-                                                PissJar,
-                                                PoopJar,
-                                                Button2X,
-                                                SuperCapacitor,
-                                                CarBattery,
-                                                Necronomicon,
-                                                HornDevil,
-                                                CrankGenerator,
-                                                Dice_4,
-                                                Dice_6,
-                                                Dice_20,
-                                                Boardgame_C_Bricks,
-                                                Boardgame_C_Harbor,
-                                                Boardgame_C_Sheep,
-                                                Boardgame_C_Stone,
-                                                Boardgame_C_Thief,
-                                                Boardgame_C_Wheat,
-                                                Boardgame_C_Wood,
-                                                Boardgame_M_Capitalist,
-                                                Boardgame_M_Car,
-                                                Boardgame_M_Carriola,
-                                                Boardgame_M_Ditale,
-                                                Boardgame_M_FerroDaStiro,
-                                                Boardgame_M_Hat,
-                                                Boardgame_M_Ship,
-                                                Boardgame_M_Shoe,
-                                                Baphomet};
-
 constexpr PowerupIdentifier kDrawerRemains[] = {Skeleton_Arm1, Skeleton_Leg1, Skeleton_Arm2, Skeleton_Leg2};
 
 } // namespace
+
+const std::vector<PowerupIdentifier> GameData::_LockedPowerups_Definition = {Skeleton_Arm1,
+                                                                             Skeleton_Arm2,
+                                                                             Skeleton_Leg1,
+                                                                             Skeleton_Leg2,
+                                                                             Skeleton_Head,
+                                                                             OneTrickPony,
+                                                                             Ankh,
+                                                                             DurizoBell,
+                                                                             SevenSinsStone,
+                                                                             RedCrystal,
+                                                                             Hole_Circle,
+                                                                             Hole_Romboid,
+                                                                             Hole_Cross,
+                                                                             PissJar,
+                                                                             PoopJar,
+                                                                             Button2X,
+                                                                             SuperCapacitor,
+                                                                             CarBattery,
+                                                                             Necronomicon,
+                                                                             HornDevil,
+                                                                             CrankGenerator,
+                                                                             Dice_4,
+                                                                             Dice_6,
+                                                                             Dice_20,
+                                                                             Boardgame_C_Bricks,
+                                                                             Boardgame_C_Harbor,
+                                                                             Boardgame_C_Sheep,
+                                                                             Boardgame_C_Stone,
+                                                                             Boardgame_C_Thief,
+                                                                             Boardgame_C_Wheat,
+                                                                             Boardgame_C_Wood,
+                                                                             Boardgame_M_Capitalist,
+                                                                             Boardgame_M_Car,
+                                                                             Boardgame_M_Carriola,
+                                                                             Boardgame_M_Ditale,
+                                                                             Boardgame_M_FerroDaStiro,
+                                                                             Boardgame_M_Hat,
+                                                                             Boardgame_M_Ship,
+                                                                             Boardgame_M_Shoe,
+                                                                             Baphomet,
+                                                                             undefined};
+const std::vector<PowerupIdentifier> GameData::_UnlockedPowerups_Definition = {undefined};
 
 std::optional<GameData> GameData::inst;
 
@@ -69,25 +72,42 @@ bool GameData::IsPowerupSecret(PowerupIdentifier powerup) {
 }
 
 void GameData::GameplayDataReset(bool transformSkeletonPieces) {
+    std::array<bool, kDrawerCount> holdsRemains{};
+    for (int drawer = 0; drawer < kDrawerCount; ++drawer)
+        holdsRemains[drawer] = DrawersScript::IsDrawerUnlocked(drawer) && PowerupScript::array_InDrawer[drawer];
+
     gameplayDataHasSession = false;
     gameplayData = GameplayData();
     if (!transformSkeletonPieces)
         return;
     int pieces = 0;
     for (int drawer = 0; drawer < kDrawerCount; ++drawer)
-        if (DrawersScript::IsDrawerUnlocked(drawer) && PowerupScript::array_InDrawer[drawer])
+        if (holdsRemains[drawer])
             gameplayData.drawerPowerups[drawer] = EnumToString(kDrawerRemains[pieces++]);
 }
 
-std::vector<PowerupIdentifier> GameData::LockedPowerups_GetList() const {
-    std::vector<PowerupIdentifier> stillLocked(std::begin(lockedPowerups), std::end(lockedPowerups));
+void GameData::_LockedPowerupsResultingList_Compute() {
+    lockedPowerups_ResultingList.clear();
+    lockedPowerups_ResultingList.reserve(ToInt(PowerupIdentifier::count));
+    for (const PowerupIdentifier locked : lockedPowerups)
+        if (locked != undefined)
+            lockedPowerups_ResultingList.push_back(locked);
     for (const PowerupIdentifier unlocked : unlockedPowerups)
-        std::erase(stillLocked, unlocked);
-    return stillLocked;
+        if (const auto found = std::ranges::find(lockedPowerups_ResultingList, unlocked);
+            unlocked != undefined && found != lockedPowerups_ResultingList.end())
+            lockedPowerups_ResultingList.erase(found);
+}
+
+const std::vector<PowerupIdentifier>& GameData::LockedPowerups_GetList() {
+    _LockedPowerupsResultingList_Compute();
+    return lockedPowerups_ResultingList;
 }
 
 void GameData::LockedPowerups_Unlock(PowerupIdentifier powerup) {
     unlockedPowerups.push_back(powerup);
+    if (const auto found = std::ranges::find(lockedPowerups_ResultingList, powerup);
+        found != lockedPowerups_ResultingList.end())
+        lockedPowerups_ResultingList.erase(found);
     if (!std::exchange(hasEverUnlockedAPowerup, true) && !TerminalScript::IsLoggedIn())
         GameplayMaster::unlockPowerupFirstTimeDialogueBooked = true;
 }
@@ -114,6 +134,7 @@ void GameData::Saving_Prepare(bool saveGameplayData) {
         gameplayData.Save_Prepare();
     }
     _unlockedPowerupsString = PlatformDataMaster::EnumListToString(unlockedPowerups, ',');
+    _LockedPowerupsResultingList_Compute();
 }
 
 void GameData::Loading_Prepare() {
@@ -121,6 +142,7 @@ void GameData::Loading_Prepare() {
         drawersUnlocked.assign(kDrawerCount, false);
     gameplayData.Load_Format();
     PlatformDataMaster::EnumListFromString(_unlockedPowerupsString, unlockedPowerups, true, ',');
+    _LockedPowerupsResultingList_Compute();
 }
 
 void GameData::Fields(Archive& field) {

@@ -43,8 +43,8 @@ public:
     /// Drops the run, without saving. Charms left in open drawers can turn into skeleton pieces for the next run.
     void GameplayDataReset(bool transformSkeletonPieces);
 
-    /// The charms that are still locked.
-    std::vector<PowerupIdentifier> LockedPowerups_GetList() const;
+    /// The charms that are still locked. The same list is worked out again by every call: do not keep it.
+    const std::vector<PowerupIdentifier>& LockedPowerups_GetList();
     void LockedPowerups_Unlock(PowerupIdentifier powerup);
 
     void TerminalNotification_Set(TerminalNotification notification);
@@ -68,12 +68,21 @@ public:
     bool gotOutOnce = false;
     bool demoVoucherUnlocked = false;
     /// In the order of unlocking, after a first entry that stored files have always had.
-    std::vector<PowerupIdentifier> unlockedPowerups{PowerupIdentifier::undefined};
+    std::vector<PowerupIdentifier> unlockedPowerups = _UnlockedPowerups_Definition;
+    // Not stored: both are worked out from the table of locked charms and the unlocked ones.
+    std::vector<PowerupIdentifier> lockedPowerups = _LockedPowerups_Definition;
+    std::vector<PowerupIdentifier> lockedPowerups_ResultingList;
     bool hasEverUnlockedAPowerup = false;
     std::vector<TerminalNotification> terminalNotifications;
 
 private:
     static constexpr int kDrawerCount = 4;
+    /// The charms that a new slot has yet to unlock. Its undefined entries, like those of the unlocked list, count
+    /// for nothing.
+    static const std::vector<PowerupIdentifier> _LockedPowerups_Definition;
+    static const std::vector<PowerupIdentifier> _UnlockedPowerups_Definition;
+
+    void _LockedPowerupsResultingList_Compute();
 
     std::string _unlockedPowerupsString;
 };
