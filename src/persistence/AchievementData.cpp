@@ -12,16 +12,17 @@ void AchievementState::Fields(engine::Archive& field) {
 
 AchievementData::AchievementData() {
     for (int achievement = 0; achievement < AchievementCountGet(); ++achievement)
-        states.push_back({achievement});
+        _achievementStatesDict.push_back({achievement});
 }
 
 void AchievementData::ImportFrom(const AchievementData& otherClass) {
     for (const AchievementState& imported : otherClass._serializedStatesArray) {
-        const auto known = std::ranges::find(states, imported.GetEnumName(), &AchievementState::GetEnumName);
-        if (known != states.end())
+        const auto known =
+            std::ranges::find(_achievementStatesDict, imported.GetEnumName(), &AchievementState::GetEnumName);
+        if (known != _achievementStatesDict.end())
             known->CopyFrom(imported);
         else
-            states.push_back(imported);
+            _achievementStatesDict.push_back(imported);
     }
 }
 

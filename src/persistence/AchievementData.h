@@ -25,16 +25,18 @@ class AchievementData {
 public:
     AchievementData();
 
-    int AchievementCountGet() const { return engine::ToInt(AchievementDemo::Count); }
-    AchievementState& StateAt(int position) { return states[position]; }
+    int AchievementCountGet() const { return _achievementCount; }
+    AchievementState& StateAt(int position) { return _achievementStatesDict[position]; }
 
-    void ToJsonPrepare() { _serializedStatesArray = states; }
+    void ToJsonPrepare() { _serializedStatesArray = _achievementStatesDict; }
     /// Merges a record that was read from the file into this one.
     void ImportFrom(const AchievementData& otherClass);
     void Fields(engine::Archive& field) { field("_serializedStatesArray", _serializedStatesArray); }
 
 private:
-    std::vector<AchievementState> states;
+    int _achievementCount = engine::ToInt(AchievementDemo::Count);
+    /// In the order added, and looked up by `GetEnumName`.
+    std::vector<AchievementState> _achievementStatesDict;
     std::vector<AchievementState> _serializedStatesArray;
 };
 
