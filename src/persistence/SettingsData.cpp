@@ -129,7 +129,10 @@ int SettingsData::ResolutionDesiredWidthGet() const {
 }
 
 void SettingsData::KeyboardLayourNext() {
-    keyboardLayout = static_cast<KeyboardLayout>((ToInt(keyboardLayout) + 1) % ToInt(KeyboardLayout::count));
+    using enum KeyboardLayout;
+    keyboardLayout = ToInt(keyboardLayout) >= ToInt(keyboard_COLEMAK)
+                         ? keyboard_QWERTY
+                         : static_cast<KeyboardLayout>(ToInt(keyboardLayout) + 1);
 }
 
 void SettingsData::KeyboardLayourPrevious() {
