@@ -29,7 +29,7 @@ void UIGlobalScript::SaveIconAndTextUpdate() {
     const bool busy = PlatformDataMaster::IsSavingOrLoadingOrDeleting();
     if (busy != saveIconHolder->IsActiveSelf()) {
         saveIconHolder->SetActive(busy);
-        saveText->text = busy ? Translation::Get("UI_SAVE_DO_NOT_CLOSE_THE_GAME") : "";
+        saveText->text.clear();
         saveText->gameObject->SetActive(Master::instance->SHOW_SAVE_MEMO_WARNING);
     }
 
@@ -38,6 +38,9 @@ void UIGlobalScript::SaveIconAndTextUpdate() {
     const Vec2 aside{rewardShown ? -80 : 0, DialogueScript::IsAskingQuestion() ? 32 : 0};
     saveIconShifter->SetAnchoredPosition(
         Lerp(saveIconShifter->AnchoredPosition(), aside, Tick::Time() * SAV_ICO_LERP_SPEED));
+    // Looked up again in each busy spell, so that it follows the language.
+    if (busy && saveText->text.empty())
+        saveText->text = Translation::Get("UI_SAVE_DO_NOT_CLOSE_THE_GAME");
 }
 
 } // namespace Brivo
