@@ -37,13 +37,22 @@ std::vector<AbilityScript> AbilityScript::list_All;
 
 void AbilityScript::InitializeAll(bool isNewGame) {
     list_All.clear();
+    dict_All.clear();
+    dict_ListsByCategory.clear();
+    for (const Category category : {Category::normal, Category::evil, Category::holy})
+        dict_ListsByCategory[category];
     const GameplayData* run = GameplayData::Instance();
     if (!run) {
         Log::Error("AbilityScript.InitializeAll(): GameplayData instance is null");
         return;
     }
-    for (const Definition& definition : Catalogue())
-        list_All.emplace_back(definition);
+    list_All.reserve(Catalogue().size());
+    for (const Definition& definition : Catalogue()) {
+        AbilityScript& ability = list_All.emplace_back(definition);
+        ability.mySprite = AssetMaster::GetSprite(definition.spriteName);
+        dict_All[definition.identifier] = &ability;
+        dict_ListsByCategory[definition.category].push_back(&ability);
+    }
     if (isNewGame)
         return;
     for (const Identifier picked : run->phoneAbilitiesPickHistory) {
@@ -55,8 +64,8 @@ void AbilityScript::InitializeAll(bool isNewGame) {
 }
 
 AbilityScript* AbilityScript::Find(Identifier identifier) {
-    const auto found = std::ranges::find(list_All, identifier, &AbilityScript::IdentifierGet);
-    return found != list_All.end() ? &*found : nullptr;
+    const auto found = dict_All.find(identifier);
+    return found != dict_All.end() ? found->second : nullptr;
 }
 
 AbilityScript* AbilityScript::AbilityGet(Identifier identifier) {
@@ -66,16 +75,10 @@ AbilityScript* AbilityScript::AbilityGet(Identifier identifier) {
     return ability;
 }
 
-std::vector<AbilityScript*> AbilityScript::AbilitiesOf(Category category) {
-    std::vector<AbilityScript*> abilities;
-    for (AbilityScript& ability : list_All)
-        if (ability.CategoryGet() == category)
-            abilities.push_back(&ability);
-    return abilities;
-}
-
-SpritePtr AbilityScript::SpriteGet() const {
-    return AssetMaster::GetSprite(definition->spriteName);
+const std::vector<AbilityScript*>& AbilityScript::AbilitiesOf(Category category) {
+    static const std::vector<AbilityScript*> kNone;
+    const auto found = dict_ListsByCategory.find(category);
+    return found != dict_ListsByCategory.end() ? found->second : kNone;
 }
 
 Color AbilityScript::ColorGet() const {

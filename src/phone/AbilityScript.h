@@ -3,6 +3,7 @@
 #include "framework/Prelude.h"
 #include "phone/AbilityIdentifier.h"
 
+#include <map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -42,13 +43,13 @@ public:
     static void InitializeAll(bool isNewGame);
     /// Null, after an error, for an identifier without a row. Valid until the catalogue is rebuilt.
     static AbilityScript* AbilityGet(Identifier identifier);
-    /// In the catalogue's order.
-    static std::vector<AbilityScript*> AbilitiesOf(Category category);
+    /// In the catalogue's order; empty for a value that is no category.
+    static const std::vector<AbilityScript*>& AbilitiesOf(Category category);
     static void Pick(Identifier identifier);
 
     Identifier IdentifierGet() const { return definition->identifier; }
     Category CategoryGet() const { return definition->category; }
-    std::shared_ptr<const Sprite> SpriteGet() const;
+    std::shared_ptr<const Sprite> SpriteGet() const { return mySprite; }
     Color ColorGet() const;
     std::string NameGetTranslated() const;
     std::string DescriptionGetTranslated() const;
@@ -64,7 +65,11 @@ private:
     static AbilityScript* Find(Identifier identifier);
 
     static std::vector<AbilityScript> list_All;
+    // These point into list_All.
+    static inline std::map<Identifier, AbilityScript*> dict_All;
+    static inline std::map<Category, std::vector<AbilityScript*>> dict_ListsByCategory;
 
     const Definition* definition;
+    std::shared_ptr<const Sprite> mySprite;
     int pickedTimes = 0;
 };

@@ -4,12 +4,12 @@
 #include "engine/text/Text.h"
 #include "phone/AbilityScript.h"
 
-void AbilityCard::Show(const AbilityScript* ability) const {
-    titleText->text = ability ? ability->NameGetTranslated() : "! NULL ABILITY !";
-    titleText->color = ability ? ability->ColorGet() : Color::red;
-    descriptionText->text = ability ? ability->DescriptionGetTranslated() : "...";
-    iconRenderer->sprite = ability ? ability->SpriteGet() : nullptr;
-    iconRenderer->SetEnabled(ability != nullptr);
+void ShowAbilityCard(Text& title, Text& description, Image& icon, const AbilityScript* ability) {
+    title.text = ability ? ability->NameGetTranslated() : "! NULL ABILITY !";
+    title.color = ability ? ability->ColorGet() : Color::red;
+    description.text = ability ? ability->DescriptionGetTranslated() : "...";
+    icon.sprite = ability ? ability->SpriteGet() : nullptr;
+    icon.SetEnabled(ability != nullptr);
 }
 
 void PhoneAbilityUiScript::InitializeAll() {
@@ -27,5 +27,5 @@ bool PhoneAbilityUiScript::IsShown(int abilityIndex) {
 
 void PhoneAbilityUiScript::SetAbility(const AbilityScript* ability) {
     gameObject->SetActive(true);
-    Show(ability);
+    ShowAbilityCard(*titleText, *descriptionText, *iconRenderer, ability);
 }

@@ -10,17 +10,11 @@ class Image;
 class Text;
 } // namespace engine
 
-/// The pieces of a card that presents an ability.
-struct AbilityCard {
-    /// Null shows that the card stands for nothing.
-    void Show(const AbilityScript* ability) const;
-
-    Ref<Text> titleText, descriptionText;
-    Ref<Image> iconRenderer;
-};
+/// Presents an ability on the pieces of a card. Null shows that the card stands for nothing.
+void ShowAbilityCard(Text& title, Text& description, Image& icon, const AbilityScript* ability);
 
 /// A card on the call screen.
-class PhoneAbilityUiScript : public Component, public AbilityCard {
+class PhoneAbilityUiScript : public Component {
 public:
     /// Puts every card at the place of its index.
     static void InitializeAll();
@@ -32,6 +26,8 @@ public:
 
     static inline std::vector<Ref<PhoneAbilityUiScript>> allAbilities;
 
+    Ref<Text> titleText, descriptionText;
+    Ref<Image> iconRenderer;
     int abilityIndex = -1;
 
 protected:

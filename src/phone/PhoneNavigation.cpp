@@ -76,7 +76,7 @@ int PhoneUiScript::StepFromSelection(bool selectPressed) {
     const Vec2 previous = std::exchange(inputAxisRawPrev, axes);
     const Vec2Int step{AxisStep(axes.x, previous.x), AxisStep(axes.y, previous.y)};
     if (selectionIndex < 0)
-        return selectPressed || step != Vec2Int(0) ? PhoneUiButton::ABILITY_INDEX_OFFSET : -1;
+        return selectPressed || step != Vec2Int(0) ? ABILITIES_SELECTION_INDEX_OFFSET : -1;
 
     const PhoneUiButton* from = PhoneUiButton::allButtons[selectionIndex];
     int candidate = selectionIndex;
@@ -105,7 +105,7 @@ PhoneUiScript::Choice PhoneUiScript::Confirm() {
     switch (selectionIndex) {
     case PhoneUiButton::BACK_INDEX: Sound::Play("SoundPhoneBack"); return {.goBack = true};
     case PhoneUiButton::REROLL_INDEX: return {.rerolled = TryReroll()};
-    default: return {.abilityPicked = TryPick(selectionIndex - PhoneUiButton::ABILITY_INDEX_OFFSET)};
+    default: return {.abilityPicked = TryPick(selectionIndex - ABILITIES_SELECTION_INDEX_OFFSET)};
     }
 }
 

@@ -30,7 +30,7 @@ const CallStyle* StyleOfThisCall() {
 
 /// Always as many as could be shown, so that a charm bought later can uncover the last.
 std::vector<AbilityIdentifier> DrawOffers(AbilityCategory category) {
-    const std::vector<AbilityScript*> pool = AbilityScript::AbilitiesOf(category);
+    const std::vector<AbilityScript*>& pool = AbilityScript::AbilitiesOf(category);
     if (pool.empty())
         return {AbilityIdentifier::undefined};
 

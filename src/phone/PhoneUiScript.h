@@ -16,6 +16,8 @@ class TextAnimator;
 class PhoneUiScript : public Component {
 public:
     static constexpr float CORNETTA_OUT_OF_SCREEN_Y = -640;
+    /// The button index of the first card.
+    static constexpr int ABILITIES_SELECTION_INDEX_OFFSET = 2;
 
     static void Open();
     static bool IsEnabled() { return instance && instance->holder->IsActiveSelf(); }

@@ -21,7 +21,8 @@ void ToyPhoneScript::Update() {
     if (hasPicks != meshHolder->IsActiveSelf()) {
         meshHolder->SetActive(hasPicks);
         const bool seated = GameplayMaster::GetGamePhase() == GamePhase::gambling;
-        MenuConnectionUpdate(seated ? MenuConnectionKind::slotMenu : MenuConnectionKind::freeRoamMenu);
+        using enum MenuConnectionKind;
+        MenuConnectionUpdate(!hasPicks ? undefined : seated ? slotMenu : freeRoamMenu);
     }
     if (std::exchange(labelTextShowsPages, ToyPhoneUIScript::IsEnabled()) != ToyPhoneUIScript::IsEnabled())
         UpdateLabelText();

@@ -43,7 +43,7 @@ void HandOverHighlight(ToyPhoneUIButtonScript* from, ToyPhoneUIButtonScript* to)
 } // namespace
 
 void ToyPhoneUIAbilityDisplay::AbilitySet(AbilityIdentifier ability, int abilityPickIndex) {
-    Show(AbilityScript::AbilityGet(ability));
+    ShowAbilityCard(*abilityTitleText, *abilityDescriptionText, *abilityIconImage, AbilityScript::AbilityGet(ability));
     abilityPickNumberText->text = fmt::format("#{}", abilityPickIndex + 1);
 }
 

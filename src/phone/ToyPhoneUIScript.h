@@ -13,11 +13,12 @@ class TextAnimator;
 } // namespace engine
 
 /// A card on the toy phone's screen.
-class ToyPhoneUIAbilityDisplay : public Component, public AbilityCard {
+class ToyPhoneUIAbilityDisplay : public Component {
 public:
     void AbilitySet(AbilityIdentifier ability, int abilityPickIndex);
 
-    Ref<Text> abilityPickNumberText;
+    Ref<Text> abilityTitleText, abilityDescriptionText, abilityPickNumberText;
+    Ref<Image> abilityIconImage;
 };
 
 /// Pages through the abilities taken in this run.

@@ -26,13 +26,12 @@ Box CardBox(int row) {
     return At(kColumnX, kFirstCardY - kCardPitch * static_cast<float>(row), kColumnWidth, kCardHeight);
 }
 
-void DressCard(GameObject* panel, AbilityCard& card) {
+void DressCard(GameObject* panel, Ref<Image>& icon, Ref<Text>& title, Ref<Text>& description) {
     constexpr float kTextX = 96, kTextWidth = kColumnWidth - kTextX - 14;
-    card.iconRenderer = Picture(panel, "Icon", At(8, 0, 78, 78).From(kLeft), "");
-    card.titleText =
-        Title(panel, "Name", At(kTextX, -5, kTextWidth - 44, 28).From(kTopLeft), 22, kOrange, TextAlignment::Left);
-    card.descriptionText = Label(panel, "Description", At(kTextX, 7, kTextWidth, 52).From(kBottomLeft), 18, kWhite,
-                                 TextAlignment::TopLeft);
+    icon = Picture(panel, "Icon", At(8, 0, 78, 78).From(kLeft), "");
+    title = Title(panel, "Name", At(kTextX, -5, kTextWidth - 44, 28).From(kTopLeft), 22, kOrange, TextAlignment::Left);
+    description = Label(panel, "Description", At(kTextX, 7, kTextWidth, 52).From(kBottomLeft), 18, kWhite,
+                        TextAlignment::TopLeft);
 }
 
 /// A panel with a glow behind it, for `button` to light up. Answers the panel.
@@ -64,7 +63,7 @@ void BuildCallButtons(PhoneUiScript* screen) {
                                            PhoneUiButton::ABILITY_INDEX_OFFSET + offer);
         auto* card = button->gameObject->Add<PhoneAbilityUiScript>();
         card->abilityIndex = offer;
-        DressCard(button->gameObject, *card);
+        DressCard(button->gameObject, card->iconRenderer, card->titleText, card->descriptionText);
 
         button->leftButton = reroll;
         button->upButton = above;
@@ -158,7 +157,7 @@ void BuildToyPhoneScreen(const SceneCameras& cameras) {
     for (int row = 0; row < ToyPhoneUIScript::kCardsPerPage; ++row) {
         GameObject* panel = Panel(page, fmt::format("ToyCard{}", row), CardBox(row))->gameObject;
         auto* card = panel->Add<ToyPhoneUIAbilityDisplay>();
-        DressCard(panel, *card);
+        DressCard(panel, card->abilityIconImage, card->abilityTitleText, card->abilityDescriptionText);
         card->abilityPickNumberText =
             Label(panel, "Number", At(-14, -5, 44, 28).From(kTopRight), kBodySize, kGrey, TextAlignment::Right);
         screen->abilityDisplays[row] = card;

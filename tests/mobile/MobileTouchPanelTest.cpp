@@ -215,7 +215,7 @@ TEST_F(FingersAlone, RerollPickAndFindThePickOnTheToyPhone) {
     player.Use(GuideType::toyPhone);
     game.StepSeconds(2);
     ASSERT_TRUE(ToyPhoneUIScript::IsEnabled());
-    EXPECT_EQ(ToyPhoneUIScript::instance->abilityDisplays[0]->titleText->text,
+    EXPECT_EQ(ToyPhoneUIScript::instance->abilityDisplays[0]->abilityTitleText->text,
               AbilityScript::AbilityGet(pick)->NameGetTranslated());
     Tap("ToyBack");
     EXPECT_FALSE(ToyPhoneUIScript::IsEnabled());

@@ -208,7 +208,7 @@ TEST_F(Phone, OffersStayUntilRerolledAndThePickShowsOnTheToyPhone) {
     player.Use(GuideType::toyPhone);
     game.StepSeconds(2);
     const auto& cards = ToyPhoneUIScript::instance->abilityDisplays;
-    EXPECT_EQ(cards[0]->titleText->text, AbilityScript::AbilityGet(second[1])->NameGetTranslated());
+    EXPECT_EQ(cards[0]->abilityTitleText->text, AbilityScript::AbilityGet(second[1])->NameGetTranslated());
     Press("ToyNext");
     EXPECT_EQ(cards[0]->abilityPickNumberText->text, "#4");
     EXPECT_FALSE(cards[1]->gameObject->IsActiveSelf());
