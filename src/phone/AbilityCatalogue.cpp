@@ -142,9 +142,13 @@ void AFunc_OnPick_EvilGeneric_TakeOtherAbilitiesButNoCharms() {
 }
 
 void AFunc_OnPick_HolyGeneric_DoubleCharmsTriggers() {
-    for (const PowerupIdentifier charm : EnumRange(PowerupIdentifier::count))
+    for (const auto& data : GameplayData::PowerupDataGetCapsules()) {
+        const PowerupIdentifier charm = data.IdentifierGetInferred();
+        if (charm == PowerupIdentifier::undefined || charm == PowerupIdentifier::count)
+            continue;
         if (const int uses = GameplayData::Powerup_ButtonUsesMax_Get(charm); uses > 0)
             GameplayData::Powerup_ButtonUsesMax_Add(charm, uses);
+    }
 }
 
 void AFunc_OnPick_HolyGeneric_ModifyAllStoreCharmsMake1Free() {
