@@ -78,42 +78,6 @@ void PlatformDataMaster::ReportError(const std::string& text) {
     Log::Error(text);
 }
 
-int64_t PlatformDataMaster::OperationRecord_Save() {
-    return bookedSaveOperations.OperationRecord();
-}
-
-bool PlatformDataMaster::OperationCanGo_Save(int64_t operationID) {
-    return bookedSaveOperations.OperationCanGo(operationID);
-}
-
-void PlatformDataMaster::OperationDoneSet_Save(int64_t operationID) {
-    bookedSaveOperations.OperationDoneSet(operationID);
-}
-
-int64_t PlatformDataMaster::OperationRecord_Load() {
-    return bookedLoadOperations.OperationRecord();
-}
-
-bool PlatformDataMaster::OperationCanGo_Load(int64_t operationID) {
-    return bookedLoadOperations.OperationCanGo(operationID);
-}
-
-void PlatformDataMaster::OperationDoneSet_Load(int64_t operationID) {
-    bookedLoadOperations.OperationDoneSet(operationID);
-}
-
-int64_t PlatformDataMaster::OperationRecord_Delete() {
-    return bookedDeleteOperations.OperationRecord();
-}
-
-bool PlatformDataMaster::OperationCanGo_Delete(int64_t operationID) {
-    return bookedDeleteOperations.OperationCanGo(operationID);
-}
-
-void PlatformDataMaster::OperationDoneSet_Delete(int64_t operationID) {
-    bookedDeleteOperations.OperationDoneSet(operationID);
-}
-
 bool PlatformDataMaster::IsSaving() {
     return bookedSaveOperations.IsBusy();
 }

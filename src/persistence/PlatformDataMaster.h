@@ -66,17 +66,6 @@ public:
     /// Tells both the console and the log.
     static void ReportError(const std::string& text);
 
-    // The turns of each kind's queue.
-    static int64_t OperationRecord_Save();
-    static bool OperationCanGo_Save(int64_t operationID);
-    static void OperationDoneSet_Save(int64_t operationID);
-    static int64_t OperationRecord_Load();
-    static bool OperationCanGo_Load(int64_t operationID);
-    static void OperationDoneSet_Load(int64_t operationID);
-    static int64_t OperationRecord_Delete();
-    static bool OperationCanGo_Delete(int64_t operationID);
-    static void OperationDoneSet_Delete(int64_t operationID);
-
     /// How long, in seconds, each kind stays busy after an operation is done.
     static double SaveCooldownTimeGet() { return 0; }
     static double LoadCooldownTimeGet() { return 0; }
