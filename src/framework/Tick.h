@@ -23,11 +23,23 @@ public:
 
     static inline bool Paused = false;
 
-private:
+    // The frame's deltas, and their sums. The pausable sums leave out the frames in which the game was not running.
     static inline float _time = 0;
+    static inline float _timeFixed = 0;
     static inline float _timeUnscaled = 0;
+    static inline float _timeFixedUnscaled = 0;
     static inline float _timePassed = 0;
     static inline float _timePassedPausable = 0;
+    static inline float _timePassedUnscaled = 0;
+    static inline float _timePassedPausableUnscaled = 0;
+
+    /// Phases counted in fixed steps. Each loses 1 in a frame that takes it above 1, so it stays near 0 to 1.
+    static inline float _timePassed01 = 0;
+    static inline float _timePassedPausable01 = 0;
+    static inline float _timePassedUnscaled01 = 0;
+    static inline float _timePassedPausableUnscaled01 = 0;
+
+private:
     static inline float _freezeTime = 0;
 };
 

@@ -58,6 +58,23 @@ TEST(Angles, AStickMovesTheWayThePlayerFaces) {
     EXPECT_LT(glm::distance(Util::AxisToAngle3D(Util::AngleToAxis3D(40, 25)), Vec3(0, 40, 25)), 1e-3f);
 }
 
+TEST_F(GameTest, PausableTimesStandStillInAPauseAndPhasesLoseOneAFrame) {
+    game.options.frameRate = 20; // two and a half fixed steps a frame
+    game.Launch();
+    game.Step(3);
+    const float phase = Tick::_timePassed01;
+    const float passed = Tick::PassedTime();
+    const float pausable = Tick::PassedTimePausable();
+    Tick::Paused = true;
+    game.Step();
+    EXPECT_NEAR(Tick::_timePassed01 - phase, 1.5f, 1e-3f);
+    EXPECT_NEAR(Tick::PassedTime() - passed, 0.05f, 1e-5f);
+    EXPECT_NEAR(Tick::_timePassedUnscaled, Tick::PassedTime(), 1e-4f);
+    EXPECT_EQ(Tick::PassedTimePausable(), pausable);
+    EXPECT_EQ(Tick::_timePassedPausableUnscaled, pausable);
+    Tick::Paused = false;
+}
+
 TEST_F(Services, ARestartGoesThroughTheLoadingSceneAndRefusesASecond) {
     Level::Restart(true);
     Level::GoTo(Level::SceneIndex::Game, true);
