@@ -17,13 +17,17 @@ class AssetMaster : public Component {
 public:
     static const AudioClip* GetSound(std::string_view clipName) { return Get(&AssetMaster::soundsDict, clipName); }
     static const AudioClip* GetMusic(std::string_view clipName) { return Get(&AssetMaster::musicDict, clipName); }
-    static const Template* GetPrefab(std::string_view name) { return Get(&AssetMaster::prefabsDict, name).get(); }
-    static TexturePtr GetTexture2D(std::string_view name) { return Get(&AssetMaster::textures2DDict, name); }
-    static SpritePtr GetSprite(std::string_view name) { return Get(&AssetMaster::spritesDict, name); }
+    static const Template* GetPrefab(std::string_view prefabName) {
+        return Get(&AssetMaster::prefabsDict, prefabName).get();
+    }
+    static TexturePtr GetTexture2D(std::string_view textureName) {
+        return Get(&AssetMaster::textures2DDict, textureName);
+    }
+    static SpritePtr GetSprite(std::string_view spriteName) { return Get(&AssetMaster::spritesDict, spriteName); }
     /// Null, without an error, when the asset is not a T.
     template <class T>
-    static std::shared_ptr<T> GetGeneric(std::string_view name) {
-        const std::any asset = Get(&AssetMaster::genericsDict, name);
+    static std::shared_ptr<T> GetGeneric(std::string_view assetName) {
+        const std::any asset = Get(&AssetMaster::genericsDict, assetName);
         const auto* match = std::any_cast<std::shared_ptr<T>>(&asset);
         return match ? *match : nullptr;
     }
@@ -64,12 +68,14 @@ protected:
 private:
     template <class Asset>
     struct Shelf {
-        const char* kind;
         /// Loads an asset from the content folder, or answers nothing.
         std::optional<Asset> (*load)(std::string_view name) = nullptr;
         std::map<std::string, Asset, std::less<>> assets;
     };
 
+    /// The word for the kind of asset on that shelf, as the messages say it.
+    template <class Asset>
+    static const char* KindWord(Shelf<Asset> AssetMaster::*shelf);
     template <class Asset>
     static const Asset* Find(Shelf<Asset> AssetMaster::*shelf, std::string_view name);
     template <class Asset>
@@ -80,18 +86,32 @@ private:
     bool BecomeIndestructible();
     void ServeContentFolder();
 
-    Shelf<const AudioClip*> soundsDict{"sound"};
-    Shelf<const AudioClip*> musicDict{"ost"};
-    Shelf<std::shared_ptr<const Template>> prefabsDict{"prefab"};
-    Shelf<TexturePtr> textures2DDict{"texture2D"};
-    Shelf<SpritePtr> spritesDict{"sprite"};
-    Shelf<std::any> genericsDict{"generic asset"};
+    Shelf<const AudioClip*> soundsDict;
+    Shelf<const AudioClip*> musicDict;
+    Shelf<std::shared_ptr<const Template>> prefabsDict;
+    Shelf<TexturePtr> textures2DDict;
+    Shelf<SpritePtr> spritesDict;
+    Shelf<std::any> genericsDict;
 };
+
+template <class Asset>
+const char* AssetMaster::KindWord(Shelf<Asset> AssetMaster::*shelf) {
+    if constexpr (std::is_same_v<Asset, const AudioClip*>)
+        return shelf == &AssetMaster::soundsDict ? "sound" : "ost";
+    else if constexpr (std::is_same_v<Asset, std::shared_ptr<const Template>>)
+        return "prefab";
+    else if constexpr (std::is_same_v<Asset, TexturePtr>)
+        return "texture2D";
+    else if constexpr (std::is_same_v<Asset, SpritePtr>)
+        return "sprite";
+    else
+        return "generic asset";
+}
 
 template <class Asset>
 const Asset* AssetMaster::Find(Shelf<Asset> AssetMaster::*shelf, std::string_view name) {
     for (AssetMaster* master : Registry<AssetMaster>::All()) {
-        auto& [kind, load, assets] = master->*shelf;
+        auto& [load, assets] = master->*shelf;
         if (const auto held = assets.find(name); held != assets.end())
             return &held->second;
         if (const std::optional<Asset> loaded = load ? load(name) : std::nullopt)
@@ -104,9 +124,7 @@ template <class Asset>
 Asset AssetMaster::Get(Shelf<Asset> AssetMaster::*shelf, std::string_view name) {
     if (const Asset* asset = Find(shelf, name))
         return *asset;
-    const auto& masters = Registry<AssetMaster>::All();
-    Log::Error("ASSET MASTER: {} '{}' not found inside the asset master system!",
-               masters.empty() ? "asset" : (masters.front()->*shelf).kind, name);
+    Log::Error("ASSET MASTER: {} '{}' not found inside the asset master system!", KindWord(shelf), name);
     return {};
 }
 
@@ -118,7 +136,7 @@ void AssetMaster::Add(Shelf<Asset> AssetMaster::*shelf, const std::string& name,
         return;
     Shelf<Asset>& target = *master->*shelf;
     if (!target.assets.emplace(name, std::move(asset)).second)
-        Log::Warning("ASSET MASTER: {} '{}' already exists inside the asset master system!", target.kind, name);
+        Log::Warning("ASSET MASTER: {} '{}' already exists inside the asset master system!", KindWord(shelf), name);
 }
 
 } // namespace Brivo

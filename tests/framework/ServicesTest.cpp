@@ -75,6 +75,14 @@ TEST_F(GameTest, PausableTimesStandStillInAPauseAndPhasesLoseOneAFrame) {
     Tick::Paused = false;
 }
 
+TEST_F(GameTest, AnUnknownNameIsReportedByItsKindEvenWithoutAnAssetMaster) {
+    EXPECT_EQ(AssetMaster::GetSound("Nothing"), nullptr);
+    EXPECT_EQ(AssetMaster::GetMusic("Nothing"), nullptr);
+    EXPECT_EQ(AssetMaster::GetSprite("Nothing"), nullptr);
+    for (const char* kind : {"sound", "ost", "sprite"})
+        EXPECT_EQ(game.TakeErrors(fmt::format("ASSET MASTER: {} 'Nothing' not found", kind)), 1) << kind;
+}
+
 TEST_F(Services, ARestartGoesThroughTheLoadingSceneAndRefusesASecond) {
     Level::Restart(true);
     Level::GoTo(Level::SceneIndex::Game, true);
