@@ -19,7 +19,11 @@ bool PlatformIsOneOf(std::initializer_list<PlatformKind> kinds) {
 }
 
 Routine AwaitPlatformService() {
-    PlatformAPI::Initialize();
+    try {
+        PlatformAPI::Initialize();
+    } catch (const std::exception&) {
+        // A service that cannot even start is as good as a slow one: the wait below runs out and start-up goes on.
+    }
     for (float left = kPlatformServicePatience; !PlatformAPI::IsInitialized() && left > 0; left -= Clock::Delta())
         co_await NextFrame();
 }
@@ -75,9 +79,18 @@ std::vector<WidthAspectRatio> PlatformMaster::PlatformSupportedWidthAspectRatios
 }
 
 int PlatformMaster::QualityDefaultGet() {
-    if (PlatformKindGet() == PlatformKind::NintendoSwitch)
-        return 0;
-    return PlatformIsComputer() || PlatformIsConsole() ? 2 : 1;
+    using enum PlatformKind;
+    switch (PlatformKindGet()) {
+    case PC:
+    case Linux:
+    case Mac:
+    case PS4:
+    case PS5:
+    case XboxOne:
+    case XboxSeries: return 2;
+    case NintendoSwitch: return 0;
+    default: return 1;
+    }
 }
 
 bool PlatformMaster::EscButtonCanCloseTheGame() {
