@@ -49,6 +49,11 @@ void Pool::Destroy(GameObject* object, std::string_view prefabName) {
     object->SetActive(false);
 }
 
+void Pool::Awake() {
+    instance = this;
+    prepareList.reserve(PREPARE_ARRAY_SIZE);
+}
+
 void Pool::Prepare(std::string_view prefabName, int numberOfDesiredInstances) {
     for (int i = 0; i < numberOfDesiredInstances; ++i)
         instance->prepareList.emplace_back(prefabName);

@@ -21,8 +21,11 @@ public:
 
     static inline Ref<Pool> instance;
 
+    /// The queue of objects to make ahead has room for this many before it grows.
+    static constexpr int PREPARE_ARRAY_SIZE = 500;
+
 protected:
-    void Awake() override { instance = this; }
+    void Awake() override;
     void Update() override;
 
 private:
