@@ -86,8 +86,10 @@ void CameraGame::Start() {
 
 void CameraGame::Update() {
     PostEffectsStep();
+    if (!shakePausable)
+        ShakeStep();
     FieldOfViewStep();
-    if (!shakePausable || Tick::IsGameRunning())
+    if (shakePausable && Tick::IsGameRunning())
         ShakeStep();
 }
 

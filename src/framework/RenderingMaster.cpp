@@ -123,11 +123,11 @@ void RenderingMaster::_RenderingRefresh(bool applyScreenRes) {
         Log::Warning("RenderingMaster: Resolution cannot be changed on this platform.");
 
     renderingBackgroundImage->SetEnabled(RendersToTexture());
-    if (renderingRawImage) {
+    if (renderingRawImage)
         renderingRawImage->SetEnabled(RendersToTexture());
-        ApplyTateMode();
-    }
     SplitScreenUpdate();
+    if (renderingRawImage)
+        ApplyTateMode();
     ApplyCrtFilter();
     if (Master::instance->REND_AUTO_UPDATE_CAMERAS)
         RetargetCameras();
