@@ -55,6 +55,13 @@ public:
         }
     }
 
+    /// The oldest live capsule that passes the test, or null.
+    template <class Test>
+    Capsule* Oldest(Test test) const {
+        const auto found = std::ranges::find_if(playing, [&](Capsule* c) { return c && test(*c); });
+        return found != playing.end() ? found->Get() : nullptr;
+    }
+
     /// The newest live capsule that passes the test, or null.
     template <class Test>
     Capsule* Newest(Test test) const {

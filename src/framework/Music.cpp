@@ -10,7 +10,7 @@ Music::MusicCapsule* Music::Play(std::string_view musicName) {
     const AudioClip* clip = AssetMaster::GetMusic(musicName);
     if (!clip)
         return nullptr;
-    if (MusicCapsule* playing = capsules.Newest([clip](const auto& c) { return c.myAudioSource->clip == clip; })) {
+    if (MusicCapsule* playing = capsules.Oldest([clip](const auto& c) { return c.myAudioSource->clip == clip; })) {
         if (playing->pausedLocally)
             Resume(playing);
         return playing;
