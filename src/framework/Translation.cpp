@@ -8,12 +8,12 @@ namespace Brivo {
 namespace {
 
 /// Moves through the offered languages. From one that is not offered it goes to the first, or backward to the last.
-void LanguageStep(int step, std::string_view caller) {
+void LanguageStep(int step, std::string_view complaint) {
     const auto& languages = Translation::LanguagesInOrder();
     const Translation::Language current = Data::settings().language;
     const auto found = std::ranges::find(languages, current);
     if (found == languages.end()) {
-        Log::Error("Translation.{}(): cannot change language. Current language: {}", caller, current);
+        Log::Error("{}{}", complaint, current);
         Translation::LanguageSet(step > 0 ? languages.front() : languages.back());
         return;
     }
@@ -54,11 +54,11 @@ void Translation::LanguageSet(Language language) {
 }
 
 void Translation::LanguageSetNext() {
-    LanguageStep(1, "LanguageSetNext");
+    LanguageStep(1, "Translation.LanguageSetNext(): cannot change language. Current language: ");
 }
 
 void Translation::LanguageSetPrevious() {
-    LanguageStep(-1, "LanguageSetPrevious");
+    LanguageStep(-1, "Translation.LanguageSetPrevious(): cannot change language. Current language: ");
 }
 
 const std::vector<Translation::Language>& Translation::LanguagesInOrder() {
