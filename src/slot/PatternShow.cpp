@@ -186,6 +186,8 @@ std::string PatternShow::Amount() const {
 std::string PatternShow::ScoreText() const {
     if (Current().IsJackpot())
         return JackpotTitle() + "\n" + Amount();
+    if (Current().Is666() || Current().Is999())
+        return Amount();
     if (IsRepeatingPattern())
         return Translation::Get("SLOT_COMBO_TEXT_AGAIN") + "\n" + Amount();
     return Amount();
@@ -207,11 +209,12 @@ void PatternShow::BeginPass(std::string text) const {
                 "We have a null symbol script! We cannot play its animation. SlotMachine position is x: {}, y: {}",
                 cell.x, cell.y);
         machine.reels->ScoreSquareEnableSet(cell, true);
-        SpawnEffects(machine.reels->CellPosition(cell) + kEffectOffset);
     }
     const float scale = Current().IsJackpot() ? 1 + Ramp(jackpotsPerformed - 1, 0.05f, 0.25f) : 1;
     machine.screen->ScoreTextShow(std::move(text), Current().GetScoringPosition_World(), scale);
     machine.topScreen->SetTopScreenText(Amount() + " €", true);
+    for (const Cell& cell : Current().positions)
+        SpawnEffects(machine.reels->CellPosition(cell) + kEffectOffset);
     if (patternsTriggerCounter > kPatternsBeforeSparks)
         SetOffSparks();
 }
@@ -219,6 +222,11 @@ void PatternShow::BeginPass(std::string text) const {
 void PatternShow::SpawnEffects(Vec3 position) const {
     if (sensationalLevel == SensationalLevel::noone)
         return;
+    if (sensationalLevel < SensationalLevel::noone || sensationalLevel >= SensationalLevel::Count) {
+        Log::Error("SlotMachineScript.SpinCoroutine() - Sensational level not implemented yet! Sensational level: {}",
+                   sensationalLevel);
+        return;
+    }
     const auto spawn = [this, position](const EffectRow& row) {
         Spawn::FromPool(row[(ToInt(sensationalLevel) - 1) % row.size()], position, Pool::instance->transform);
     };

@@ -36,10 +36,18 @@ constexpr Tally kTallies[]{
      Charm::Boardgame_C_Thief, Charm::Boardgame_M_Hat},
 };
 
+bool IsOnTheReels(SymbolKind symbol) {
+    return symbol > SymbolKind::undefined && symbol < SymbolKind::count;
+}
+
 void CountModified(SymbolKind symbol) {
     Run::Stats_ModifiedSymbol_TriggeredTimesAdd();
     if (const Tally* tally = std::ranges::find(kTallies, symbol, &Tally::symbol); tally != std::end(kTallies))
         tally->add();
+    else if (!IsOnTheReels(symbol))
+        Log::Error("SlotMachineScript.SpinCoroutine() - Some symbol is not handled, and the modifier is not applied! "
+                   "Symbol: {}",
+                   symbol);
 }
 
 /// One charm lets clovers and bells share their gold.
@@ -93,6 +101,8 @@ void SymbolModifiers::ApplyGoldenHand() {
     const int hands = PowerupScript::GoldenHandMidaTouch_CurrentlyActiveN(true);
     if (hands <= 0 || pattern.symbolKind == SymbolKind::six || pattern.symbolKind == SymbolKind::nine)
         return;
+    if (!IsOnTheReels(pattern.symbolKind))
+        Log::Info("SlotMachineScript, during spin, golden hand doesn't haandle symbol: {}", pattern.symbolKind);
     Gild(hands);
     Note(SymbolModifier::golden);
 }
