@@ -270,9 +270,9 @@ void SlotMachineScript::UpdateIdle() {
     if (MainMenuScript::IsEnabled())
         return;
 
-    if (GameplayData::SpinsLeftGet() <= 0) {
+    if (GameplayData::SpinsLeftGet() <= 0)
         Set_NoMoreSpins();
-    } else if (autoSpin) {
+    if (autoSpin) {
         autoSpinDelay -= Tick::Time();
         if (autoSpinDelay <= 0) {
             autoSpinDelay = AUTO_SPIN_DELAY;
@@ -283,5 +283,5 @@ void SlotMachineScript::UpdateIdle() {
 
 void SlotMachineScript::UpdateTopText_BetCost() {
     if (_state == State::off)
-        topScreen->TopTextSet_BetCost(true);
+        topScreen->TopTextSet_BetCost(false);
 }

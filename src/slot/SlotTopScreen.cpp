@@ -30,7 +30,6 @@ void SlotTopScreen::SetTopScreenText(std::string text, bool blink) {
     topScreenStringOffset = 0;
     flashWhite = blink;
     stale = true;
-    betCostOld.reset();
 }
 
 void SlotTopScreen::TopTextSet_Spin() {
@@ -54,10 +53,16 @@ void SlotTopScreen::TopTextSet_666Or999_ChancesShow() {
 
 void SlotTopScreen::TopTextSet_BetCost(bool forceUpdate) {
     const BigInt cost = GameplayData::SpinCostGet_Single() * kSpinsOfAFullBet;
-    if (!forceUpdate && cost == betCostOld)
+    std::string text = fmt::format("{} {}€", Translation::Get("SLOT_TOP_SCREEN_BET_COST_MAX"), ToStringSmart(cost));
+    if (!forceUpdate && ((cost == betCostOld && text == topScreenString) || ledTextTop->text == text))
         return;
-    SetTopScreenText(fmt::format("{} {}€", Translation::Get("SLOT_TOP_SCREEN_BET_COST_MAX"), ToStringSmart(cost)));
+    SetTopScreenText(std::move(text));
+
+    betCostUpdateTimer -= Tick::Time();
+    if (!forceUpdate && betCostUpdateTimer > 0)
+        return;
     betCostOld = cost;
+    betCostUpdateTimer = BET_COST_UPDATE_INTERVAL;
 }
 
 void SlotTopScreen::TopTextSet_BetMultiplier_DEPRECATED() {

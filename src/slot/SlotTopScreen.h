@@ -2,7 +2,6 @@
 
 #include "framework/Prelude.h"
 
-#include <optional>
 #include <string>
 
 namespace engine {
@@ -54,6 +53,8 @@ private:
     float flashTimer = 0;
     int topScreenStringOffset = 0;
     float topScreenOffsetTimer = 0;
-    /// The cost that is showing, if one is.
-    std::optional<BigInt> betCostOld;
+    /// The cost last taken for the text, which follows a change at most this often.
+    static constexpr float BET_COST_UPDATE_INTERVAL = 0.5f;
+    BigInt betCostOld = -1;
+    float betCostUpdateTimer = 0;
 };
