@@ -35,12 +35,11 @@ void FloppySlotScript::Start() {
 }
 
 void FloppySlotScript::Update() {
-    Appear();
     const int level = GameplayData::Phone_Ignored666CallsLevel_JustGet();
-    if (level > 0 && meshRenderer->SharedMaterial() != material_999) {
-        Pulse();
+    Appear();
+    Pulse();
+    if (level > 0 && meshRenderer->SharedMaterial() != material_999)
         Shake(level);
-    }
 }
 
 void FloppySlotScript::Appear() {

@@ -100,6 +100,8 @@ SymbolScript* SlotReels::Symbol_SpawnInstance(bool isScoringSymbol, SymbolKind k
     if (modifier != SymbolModifier::none || pickRandomModifier) {
         const SymbolModifier drawn = GameplayData::Symbol_Modifier_GetRandom(kind);
         symbol->ModifierSet(modifier != SymbolModifier::none ? modifier : drawn);
+    } else {
+        symbol->ModifierSet(SymbolModifier::none);
     }
     return symbol;
 }

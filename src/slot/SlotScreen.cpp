@@ -34,13 +34,14 @@ bool BetMenuCoversTitle() {
 
 void SlotScreen::ScoreTextShow(std::string text, Vec3 position, float scale) {
     scoreText->text = std::move(text);
-    const Vec2 size = scoreText->PreferredSize() * scoreText->FitScale() + kScorePadding;
+    const Vec2 textSize = scoreText->PreferredSize() * scoreText->FitScale();
     scorePlate->gameObject->SetActive(true);
-    scorePlate->SetSizeDelta(size);
+    scorePlate->SetSizeDelta(textSize + kScorePadding);
     scorePlate->transform->SetPosition(position + kScoreOffset);
     scorePlate->transform->SetLocalScale({scale, scale, 1});
 
-    const Vec2 low = kScoreAreaMin + size / 2.0f, high = kScoreAreaMax - size / 2.0f;
+    // The text is kept inside the window; its plate's margin may reach past it.
+    const Vec2 low = kScoreAreaMin + textSize / 2.0f, high = kScoreAreaMax - textSize / 2.0f;
     const Vec2 wanted = scorePlate->AnchoredPosition();
     scorePlate->SetAnchoredPosition({Limit(wanted.x, low.x, high.x), Limit(wanted.y, low.y, high.y)});
 }

@@ -85,13 +85,20 @@ void SymbolScript::RemoveFromScoringSymbols() {
 
 void SymbolScript::ModifierSet(Modifier newModifier) {
     modifier = newModifier;
-    const bool golden = modifier == Modifier::golden;
-    Gild(golden);
-    modifierHolder_Golden->SetActive(golden);
-    if (golden)
+    switch (modifier) {
+    case Modifier::golden:
+        Gild(true);
+        modifierHolder_Golden->SetActive(true);
         return;
-    modifierHolder_Chain->SetActive(modifier == Modifier::chain);
-    modifierHolder_Ticket->SetActive(modifier == Modifier::durizoTicket);
+    case Modifier::none:
+    case Modifier::chain:
+    case Modifier::durizoTicket:
+        Gild(false);
+        modifierHolder_Golden->SetActive(false);
+        modifierHolder_Chain->SetActive(modifier == Modifier::chain);
+        modifierHolder_Ticket->SetActive(modifier == Modifier::durizoTicket);
+        return;
+    }
 }
 
 void SymbolScript::PlayAnimation(float speed) {
