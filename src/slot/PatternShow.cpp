@@ -61,23 +61,23 @@ PatternShow::PatternShow(SlotMachineScript& owner, std::span<const PatternInfos>
 
 void PatternShow::Next() {
     ++patternsTriggerCounter;
-    if (Current().IsJackpot())
+    const PatternInfos& pattern = Current();
+    sensationalLevel = Machine::GetPatternSensationalLevel(pattern.patternKind, pattern.symbolKind);
+    is666 = pattern.Is666();
+    is999 = pattern.Is999();
+    isJackpot = pattern.IsJackpot();
+    isRepeatingPattern =
+        patternsTriggerCounter > 1 && patterns[patternsTriggerCounter - 2].IsEqualToOtherPattern(pattern);
+    // The jackpot is scored last, so only a spin with one has a last pattern.
+    isLastPattern = isJackpot && &pattern == &patterns.back();
+    if (isJackpot)
         ++jackpotsPerformed;
-    sensationalLevel = Machine::GetPatternSensationalLevel(Current().patternKind, Current().symbolKind);
-}
-
-bool PatternShow::IsRepeatingPattern() const {
-    return patternsTriggerCounter > 1 && patterns[patternsTriggerCounter - 2].IsEqualToOtherPattern(Current());
-}
-
-bool PatternShow::IsFinale() const {
-    return Current().IsJackpot() && &Current() == &patterns.back() && patternsTriggerCounter >= kPatternsOfAFinale;
 }
 
 void PatternShow::Announce() {
     PlayScoreSounds();
     Controls::VibrationSet_PreferMax(0, Controls::VIBRATION_SLOT_SCORE);
-    if (Current().IsJackpot())
+    if (isJackpot)
         CelebrateJackpot();
     else if (hasJackpot)
         ShakeTowardJackpot();
@@ -86,17 +86,17 @@ void PatternShow::Announce() {
 
 void PatternShow::PlayScoreSounds() {
     Sound::Stop("SoundSlotMachineJackpot");
-    if (Current().IsJackpot())
+    if (isJackpot)
         machine.PlaySound("SoundSlotMachineJackpot", 1, 1 + Ramp(jackpotsPerformed - 1, 0.1f));
-    else if (Current().Is666())
+    else if (is666)
         machine.PlaySound("SoundSlotMachineScored666");
-    else if (Current().Is999())
+    else if (is999)
         machine.PlaySound("SoundSlotMachineScored999");
     else
         machine.PlaySound(hasJackpot ? "SoundSlotMachineScoredWithJackpot" : "SoundSlotMachineScored", 1,
                           Climb(scoredSoundPitch));
 
-    if (IsRepeatingPattern())
+    if (isRepeatingPattern)
         machine.PlaySound("SoundSlotMachineAgainScore", 1, Climb(againSoundPitch));
     else
         againSoundPitch = 1;
@@ -129,7 +129,6 @@ void PatternShow::AnnounceSpecialShape() const {
 }
 
 void PatternShow::CoverScreen() const {
-    const bool is666 = Current().Is666();
     FlashScreenSlot::Flash(Color::white, 10, 0);
     FlashScreenSlot::SetTexture(AssetMaster::GetTexture2D(is666 ? "TextureSlotMachineFire" : "TextureSlotMachine999"),
                                 {0, -1});
@@ -137,19 +136,37 @@ void PatternShow::CoverScreen() const {
                                      is666 ? Controls::VIBRATION_SLOT_SCORE_666 : Controls::VIBRATION_SLOT_SCORE_999);
 }
 
-Routine PatternShow::Play(const SymbolModifiers& modifiers) const {
-    const int kinds = static_cast<int>(modifiers.Applied().size());
-    const int passes = PassCount(kinds);
-    for (int pass = 0; pass < passes; ++pass) {
-        // The bonuses take the last passes.
-        if (const int bonus = pass - (passes - kinds); bonus >= 0) {
-            machine.PlaySound("SoundSlotMachineModifierScore", 1, 1 + Ramp(bonus, 0.1f));
+Routine PatternShow::Play(const SymbolModifiers& modifiers) {
+    std::vector<SymbolModifier> _modifiersToAnimate_Temp = modifiers.Applied();
+    const int totalModifiers_PerType = static_cast<int>(_modifiersToAnimate_Temp.size());
+    repeatAnimationTimes = 1;
+    if (!_modifiersToAnimate_Temp.empty())
+        repeatAnimationTimes = ANIMATION_REPEAT_TIMES_MODIFIER;
+    if (is666)
+        repeatAnimationTimes = ANIMATION_REPEAT_TIMES_666;
+    else if (is999)
+        repeatAnimationTimes = ANIMATION_REPEAT_TIMES_999;
+    else if (isJackpot)
+        repeatAnimationTimes = ANIMATION_REPEAT_TIMES_JACKPOT;
+    animationMultiplier = AnimationMultiplier();
+
+    while (repeatAnimationTimes > 0) {
+        std::string text = ScoreText();
+        // The bonuses take the last passes, one kind of modifier each.
+        if (!_modifiersToAnimate_Temp.empty() && repeatAnimationTimes == 1) {
+            const int n = static_cast<int>(_modifiersToAnimate_Temp.size());
+            const SymbolModifier modifier = _modifiersToAnimate_Temp.front();
+            _modifiersToAnimate_Temp.erase(_modifiersToAnimate_Temp.begin());
+            if (!_modifiersToAnimate_Temp.empty())
+                ++repeatAnimationTimes;
+            text = modifiers.BonusText(modifier);
+            machine.PlaySound("SoundSlotMachineModifierScore", 1,
+                              1 + 0.1f * static_cast<float>(totalModifiers_PerType - n));
             Controls::VibrationSet_PreferMax(0, Controls::VIBRATION_SLOT_SCORE);
-            BeginPass(modifiers.BonusText(modifiers.Applied()[bonus]));
-        } else {
-            BeginPass(ScoreText());
         }
-        co_await HoldPass(IsFinale() && pass == passes - 1);
+        BeginPass(std::move(text));
+        co_await HoldPass(isLastPattern && patternsTriggerCounter >= kPatternsOfAFinale && repeatAnimationTimes == 1);
+        --repeatAnimationTimes;
     }
 }
 
@@ -158,37 +175,26 @@ void PatternShow::Finish() const {
         machine.effects->JackpotGlowShrink();
 }
 
-int PatternShow::PassCount(int modifierKinds) const {
-    int planned = modifierKinds > 0 ? ANIMATION_REPEAT_TIMES_MODIFIER : 1;
-    if (Current().Is666())
-        planned = ANIMATION_REPEAT_TIMES_666;
-    else if (Current().Is999())
-        planned = ANIMATION_REPEAT_TIMES_999;
-    else if (Current().IsJackpot())
-        planned = ANIMATION_REPEAT_TIMES_JACKPOT;
-    return planned + std::max(modifierKinds - 1, 0);
-}
-
 /// Each further jackpot is savoured longer, while a long chain of lesser patterns hurries.
 float PatternShow::AnimationMultiplier() const {
-    if (Current().IsJackpot())
+    if (isJackpot)
         return overTheGameSpeedMult / (Ramp(jackpotsPerformed, 0.15f, 1.45f) + 1);
     return overTheGameSpeedMult + Ramp(patternsTriggerCounter - 10, 0.1f, 3) +
            Ramp(patternsTriggerCounter - 100, 0.1f, 2);
 }
 
 std::string PatternShow::Amount() const {
-    if (Current().Is666())
+    if (is666)
         return "-" + ToStringSmart(GameplayData::RoundEarnedCoinsGet());
-    return "+" + ToStringSmart(Current().Is999() ? GameplayData::RoundEarnedCoinsGet() : Current().coins);
+    return "+" + ToStringSmart(is999 ? GameplayData::RoundEarnedCoinsGet() : Current().coins);
 }
 
 std::string PatternShow::ScoreText() const {
-    if (Current().IsJackpot())
+    if (isJackpot)
         return JackpotTitle() + "\n" + Amount();
-    if (Current().Is666() || Current().Is999())
+    if (is666 || is999)
         return Amount();
-    if (IsRepeatingPattern())
+    if (isRepeatingPattern)
         return Translation::Get("SLOT_COMBO_TEXT_AGAIN") + "\n" + Amount();
     return Amount();
 }
@@ -203,14 +209,14 @@ std::string PatternShow::JackpotTitle() const {
 void PatternShow::BeginPass(std::string text) const {
     for (const Cell& cell : Current().positions) {
         if (SymbolScript* symbol = SymbolScript::GetSymbolScript_ByScoringPosition(cell))
-            symbol->PlayAnimation(AnimationMultiplier());
+            symbol->PlayAnimation(animationMultiplier);
         else
             Log::Error(
                 "We have a null symbol script! We cannot play its animation. SlotMachine position is x: {}, y: {}",
                 cell.x, cell.y);
         machine.reels->ScoreSquareEnableSet(cell, true);
     }
-    const float scale = Current().IsJackpot() ? 1 + Ramp(jackpotsPerformed - 1, 0.05f, 0.25f) : 1;
+    const float scale = isJackpot ? 1 + Ramp(jackpotsPerformed - 1, 0.05f, 0.25f) : 1;
     machine.screen->ScoreTextShow(std::move(text), Current().GetScoringPosition_World(), scale);
     machine.topScreen->SetTopScreenText(Amount() + " €", true);
     for (const Cell& cell : Current().positions)
@@ -248,14 +254,15 @@ void PatternShow::SetOffSparks() const {
     machine.bounceScript->SetBounceScale(Machine::BOUNCE_REALLY_SMALL + Ramp(fury, Machine::BOUNCE_MINIMUM));
 }
 
-Routine PatternShow::HoldPass(bool finale) const {
-    float timer = SymbolScript::SCORE_ANIMATION_TIME / AnimationMultiplier();
-    if (finale) {
+Routine PatternShow::HoldPass(bool playLastPatternAnticipationSound) const {
+    float timer = SymbolScript::SCORE_ANIMATION_TIME / animationMultiplier;
+    if (playLastPatternAnticipationSound)
         timer = std::max(timer, kFinaleSeconds);
-        machine.PlaySound("SoundSlotMachineLongStreakEndAnticipation");
-    }
+    bool lastPatternAnticipationSoundPlayed = false;
     while (timer > 0) {
         timer -= Tick::Time();
+        if (playLastPatternAnticipationSound && !std::exchange(lastPatternAnticipationSoundPlayed, true))
+            machine.PlaySound("SoundSlotMachineLongStreakEndAnticipation");
         if (jackpotsPerformed >= 2) {
             machine.bounceScript->SetBounceScale(
                 Ramp(jackpotsPerformed, Machine::BOUNCE_REALLY_SMALL, Machine::BOUNCE_HIGH));
@@ -265,7 +272,7 @@ Routine PatternShow::HoldPass(bool finale) const {
     }
 
     machine.bounceScript->ResetBounceFrequency();
-    if (finale) {
+    if (playLastPatternAnticipationSound) {
         FlashYellow(1);
         machine.bounceScript->SetBounceScale(Machine::BOUNCE_HIGH);
         CameraGame::Shake(2);

@@ -31,7 +31,7 @@ public:
     /// Only for a 666 or a 999.
     void CoverScreen() const;
     /// Lights the pattern up under its score, and again under each modifier's bonus.
-    Routine Play(const SymbolModifiers& modifiers) const;
+    Routine Play(const SymbolModifiers& modifiers);
     void Finish() const;
 
 private:
@@ -41,16 +41,12 @@ private:
     static constexpr int ANIMATION_REPEAT_TIMES_999 = 3;
 
     const PatternInfos& Current() const { return patterns[patternsTriggerCounter - 1]; }
-    bool IsRepeatingPattern() const;
-    /// The end of a long chain that closes with a jackpot.
-    bool IsFinale() const;
 
     void PlayScoreSounds();
     void CelebrateJackpot() const;
     void ShakeTowardJackpot() const;
     void AnnounceSpecialShape() const;
 
-    int PassCount(int modifierKinds) const;
     float AnimationMultiplier() const;
     std::string Amount() const;
     std::string ScoreText() const;
@@ -58,7 +54,8 @@ private:
     void BeginPass(std::string text) const;
     void SpawnEffects(Vec3 position) const;
     void SetOffSparks() const;
-    Routine HoldPass(bool finale) const;
+    /// The anticipation marks the last pass of a long chain that closes with a jackpot.
+    Routine HoldPass(bool playLastPatternAnticipationSound) const;
 
     SlotMachineScript& machine;
     std::span<const PatternInfos> patterns;
@@ -71,4 +68,14 @@ private:
     SensationalLevel sensationalLevel = SensationalLevel::noone;
     float scoredSoundPitch = 1;
     float againSoundPitch = 1;
+
+    // The current pattern.
+    bool is666 = false;
+    bool is999 = false;
+    bool isJackpot = false;
+    bool isRepeatingPattern = false;
+    bool isLastPattern = false;
+    /// Passes still to play, a bonus adding one more.
+    int repeatAnimationTimes = 0;
+    float animationMultiplier = 1;
 };
