@@ -44,7 +44,12 @@ Routine SpinRoutine::RollReels() {
 
     const auto spinSinceStartupN = static_cast<float>(GameplayMaster::SpinsDoneSinceStartup_Get());
     overTheGameSpeedMult =
-        _666Count == 3 ? 1 : std::min(spinSinceStartupN * SLOT_MACHINE_ANIM_SPEED_INCREMENT + 1.5f, MAX_ANIM_SPEED);
+        std::min(std::max(spinSinceStartupN, 0.0f) * SLOT_MACHINE_ANIM_SPEED_INCREMENT + 1.5f, MAX_ANIM_SPEED);
+    // Two sixes crawl as three do, so that the player cannot tell which is coming.
+    _666SpinAnimSpeedMult_CLAMPER = _666Count < 2 ? MAX_ANIM_SPEED : 1;
+    if (_666Count == 3)
+        overTheGameSpeedMult = 1;
+    taTlakSoundPlayed = {};
 
     while (spinOffsetPerColumn[kLastColumn] < 1) {
         for (int x = 0; x < MAX_COLUMNS; ++x)
@@ -66,15 +71,16 @@ void SpinRoutine::PullLever() {
 
 void SpinRoutine::AdvanceReel(int x) {
     float& progress = spinOffsetPerColumn[x];
-    // Two sixes crawl as three do, so that the player cannot tell which is coming.
-    const float pace = _666Count < 2 ? overTheGameSpeedMult : 1;
+    const float pace = std::min(overTheGameSpeedMult, _666SpinAnimSpeedMult_CLAMPER);
     const float suspense = lastWheelIsSlow && x == kLastColumn ? 0.6666f : 1;
     const float stagger = progress <= 0.05f ? 1 : 1 - 0.1f * static_cast<float>(x);
 
-    const float before = progress;
-    progress = std::min(progress + pace * suspense * stagger * Tick::Time() * SPIN_ANIMATION_SPEED, 1.0f);
-    if (before < kArrival && progress >= kArrival)
+    progress += pace * suspense * stagger * Tick::Time() * SPIN_ANIMATION_SPEED;
+    if (!taTlakSoundPlayed[x] && progress >= kArrival) {
+        taTlakSoundPlayed[x] = true;
         ReelArrives(x);
+    }
+    progress = std::min(progress, 1.0f);
     machine.reels->Turn(x, progress);
 }
 

@@ -46,6 +46,10 @@ private:
     bool lastWheelIsSlow = false;
     /// The pace of the reels and of the scoring.
     float overTheGameSpeedMult = 1;
+    /// The fastest that the reels may turn.
+    float _666SpinAnimSpeedMult_CLAMPER = MAX_ANIM_SPEED;
+    /// Whether each reel has been heard to stop.
+    std::array<bool, MAX_COLUMNS> taTlakSoundPlayed{};
     /// From 0 to 1.
     std::array<float, MAX_COLUMNS> spinOffsetPerColumn{};
     BigInt coinsEarnedDuringIteration;
