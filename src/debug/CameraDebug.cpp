@@ -144,6 +144,8 @@ void CameraDebug::UpdateTrack() {
         return SetMode(Mode::free);
     }
 
+    // Each list is drawn on the segment that its playhead has reached, so the camera never steps back to the start
+    // of a segment it has just left, and it ends on the track's last entry.
     const float seconds = Tick::Time() * speedMultiplier;
     const bool moving = positions.Advance(track.positionsAndTime, seconds);
     const auto [from, to] = Segment(track.positionsAndTime, positions.trackIndex);

@@ -108,7 +108,7 @@ void SpinRoutine::Pay() {
     }
     GameplayData::SpinsWithoutReward_Reset();
     machine.topScreen->SetTopScreenText("+" + ToStringSmart(coinsReward) + " €", true);
-    if (SlotMachineScript::GetPatternsCount() >= 2)
+    if (const int patternsN = SlotMachineScript::GetPatternsCount(); patternsN >= 2)
         machine.screen->SpinWinSetText(coinsReward);
 }
 
