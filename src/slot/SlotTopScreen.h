@@ -38,6 +38,7 @@ public:
 
 private:
     static constexpr float TOP_SCREEN_UPDATE_INTERVAL = 0.25f;
+    static constexpr float BET_COST_UPDATE_INTERVAL = 0.5f;
     static constexpr std::string_view separator = " ~ ";
 
     void Blink();
@@ -53,8 +54,7 @@ private:
     float flashTimer = 0;
     int topScreenStringOffset = 0;
     float topScreenOffsetTimer = 0;
-    /// The cost last taken for the text, which follows a change at most this often.
-    static constexpr float BET_COST_UPDATE_INTERVAL = 0.5f;
+    /// The cost last taken for the bet text; it follows a change at most every BET_COST_UPDATE_INTERVAL.
     BigInt betCostOld = -1;
     float betCostUpdateTimer = 0;
 };
