@@ -52,6 +52,7 @@ void DialogueScript::SetDialogue(bool concatenate, const std::vector<std::string
             "DialogueScript: SetDialogue: onYes or onNo is not null. Cannot concatenate a dialogue after a question! Please wait for the dialogue to Close();");
         return;
     }
+    // Without a key there is no first page to put up.
     if (box.IsRefused() || keys.empty())
         return;
     box.legalDuringDeathCooldown = false;
@@ -110,6 +111,8 @@ void DialogueScript::Close() {
     box.answersHolder->SetActive(false);
     box.onYes = box.onNo = nullptr;
     box.ResetAnswerInput();
+    box.answerPromptsPlayer_Yes->text.clear();
+    box.answerPromptsPlayer_No->text.clear();
     box.onDialogueClose.Raise();
     box.PlaySound("SoundDialogueClose");
     Vibrate();

@@ -149,9 +149,7 @@ bool DiegeticMenuController::IsBlocked() const {
 
 void DiegeticMenuController::Update() {
     runningDelay = IsBlocked() ? INPUT_DELAY : runningDelay - Tick::Time();
-    const bool wasRunning = std::exchange(_isRunning, runningDelay <= 0);
-    if (wasRunning && !_isRunning)
-        VirtualCursors::CursorSetDefault(0);
+    _isRunning = runningDelay <= 0;
     pointedElement = _isRunning ? DiegeticMenuElement::UnderCursor() : nullptr;
     if (!_isRunning)
         return;

@@ -33,6 +33,11 @@ Data::SettingsData& Settings() {
 }
 
 auto Caption(const char* key) {
+    return [key] { return Translation::Get(key); };
+}
+
+/// For the captions whose translations carry tags.
+auto TaggedCaption(const char* key) {
     return [key] { return Strings::UiText(key); };
 }
 
@@ -145,7 +150,7 @@ const MainMenuScript::PageLayout* MainMenuScript::LayoutOf(MenuIndex page) {
          {
              {.text = StorePageCaption, .perform = MagazineUiScript::AdLinkOpen, .hidden = true},
              {.text = Caption("MENU_OPTION_RESUME"), .perform = BackInput, .sound = nullptr},
-             {.text = Caption("MENU_OPTION_RESTART"), .perform = AskToRestart},
+             {.text = TaggedCaption("MENU_OPTION_RESTART"), .perform = AskToRestart},
              link("MENU_OPTION_SETTINGS", settings),
              {.text = Caption("MENU_OPTION_RESET_TUTORIAL"), .perform = ResetTutorial},
              {.text = Caption("MENU_OPTION_QUIT"), .perform = AskToQuit, .hidden = true},
@@ -180,7 +185,7 @@ const MainMenuScript::PageLayout* MainMenuScript::LayoutOf(MenuIndex page) {
               .adjust = FlipVibration},
              {.text = PercentCaption(Sensitivity, "MENU_OPTION_SETTINGS_CONTROLS_CAMERA_SENSITIVITY_ANY"),
               .adjust = StepSensitivity},
-             {.text = Caption("MENU_OPTION_SETTINGS_REGION_LANGUAGE"), .adjust = StepLanguage, .hidden = true},
+             {.text = TaggedCaption("MENU_OPTION_SETTINGS_REGION_LANGUAGE"), .adjust = StepLanguage, .hidden = true},
              {.text = KeyboardLayoutCaption, .adjust = StepKeyboardLayout, .hidden = true},
              back(settings, 1),
          }},

@@ -32,13 +32,9 @@ bool ClickedOutside() {
            std::abs(VirtualCursors::CursorPositionNormalizedCenteredGet_ReferenceResolution(0, picture).x) > kHalfWidth;
 }
 
-void Decline() {
-    Sound::Play("SoundMenuBack");
-}
-
-void Ask(void (*onYes)(), const char* key) {
+void Ask(void (*onYes)(), void (*onNo)(), const char* key) {
     DialogueScript::NextIsLegalDuringDeathCooldown();
-    DialogueScript::SetQuestionDialogue(false, onYes, Decline, key);
+    DialogueScript::SetQuestionDialogue(false, onYes, onNo, key);
 }
 
 } // namespace
@@ -62,7 +58,7 @@ void MainMenuScript::Open() {
     menu.OptionsUpdateText_Desktop();
     menu.menuController->OpenMe();
     VirtualCursors::CursorPositionNormalizedSet(0, {0, 0}, true);
-    menu.inputDelay = INPUT_DELAY;
+    menu.inputDelay = INPUT_DELAY_RESET;
     if (GameplayMaster::GetGamePhase() == GamePhase::preparation)
         StartTask(Data::SaveGame(Data::GameSavingReason::mainMenuOpened_NotDuringSlotMachine, -1));
     menu.saveSettingsOnClose = false;
@@ -141,7 +137,7 @@ void MainMenuScript::LeftRightNavigationUpdate() {
 
 void MainMenuScript::AskToRestart() {
     DialogueScript::Close();
-    Ask(RestartYes, "DIALOGUE_MAIN_MENU_RESTART_ARE_YOU_SURE");
+    Ask(RestartYes, RestartNo, "DIALOGUE_MAIN_MENU_RESTART_ARE_YOU_SURE");
 }
 
 void MainMenuScript::RestartYes() {
@@ -155,8 +151,20 @@ void MainMenuScript::ResetTutorial() {
     DialogueScript::SetDialogue(false, "DIALOGUE_MAIN_MENU_TUTORIAL_RESET");
 }
 
+void MainMenuScript::RestartNo() {
+    Sound::Play("SoundMenuBack");
+}
+
+void MainMenuScript::DataResetNo() {
+    Sound::Play("SoundMenuBack");
+}
+
+void MainMenuScript::QuitNo() {
+    Sound::Play("SoundMenuBack");
+}
+
 void MainMenuScript::AskToQuit() {
-    Ask(QuitYes, "DIALOGUE_MAIN_MENU_CLOSE_GAME_ARE_YOU_SURE");
+    Ask(QuitYes, QuitNo, "DIALOGUE_MAIN_MENU_CLOSE_GAME_ARE_YOU_SURE");
 }
 
 void MainMenuScript::QuitYes() {
@@ -166,8 +174,8 @@ void MainMenuScript::QuitYes() {
 }
 
 void MainMenuScript::AskToResetData() {
-    Ask(DataResetYes_SpawnSecondQuestion, "DIALOGUE_MAIN_MENU_RESET_DATA_ARE_YOU_SURE");
-    DialogueScript::SetDialogueInputDelay(INPUT_DELAY);
+    Ask(DataResetYes_SpawnSecondQuestion, DataResetNo, "DIALOGUE_MAIN_MENU_RESET_DATA_ARE_YOU_SURE");
+    DialogueScript::SetDialogueInputDelay(INPUT_DELAY_RESET);
 }
 
 void MainMenuScript::DataResetYes_SpawnSecondQuestion() {
@@ -179,8 +187,8 @@ void MainMenuScript::DataResetYes_SpawnSecondQuestion() {
 // The dialogue box closes after every answer, so the second question must wait for that.
 Routine MainMenuScript::AskToResetDataAgain() {
     co_await NextFrame();
-    Ask(DataResetYes, "DIALOGUE_MAIN_MENU_RESET_DATA_ARE_YOU_SURE_2");
-    DialogueScript::SetDialogueInputDelay(INPUT_DELAY);
+    Ask(DataResetYes, DataResetNo, "DIALOGUE_MAIN_MENU_RESET_DATA_ARE_YOU_SURE_2");
+    DialogueScript::SetDialogueInputDelay(INPUT_DELAY_RESET);
 }
 
 void MainMenuScript::DataResetYes() {

@@ -16,6 +16,7 @@ public:
     enum class MenuIndex { undefined = -1, mainMenu, settings, settingsVideoAndAudio, settingsOthers };
 
     static constexpr int INDEX_RESUME = 1;
+    static constexpr float INPUT_DELAY_RESET = 0.5f;
     static constexpr int kMostRows = 7;
     static constexpr float kHeadHeight = 84, kRowHeight = 48, kFootHeight = 20;
 
@@ -76,9 +77,12 @@ private:
     static void AskToQuit();
     static void ResetTutorial();
     static void RestartYes();
+    static void RestartNo();
     static void DataResetYes_SpawnSecondQuestion();
     static void DataResetYes();
+    static void DataResetNo();
     static void QuitYes();
+    static void QuitNo();
     Routine AskToResetDataAgain();
 
     bool _isEnabled = false;

@@ -58,6 +58,7 @@ void ScreenMenuScript::Open(bool resetCursor, bool closeOnSelect, int cancelOpti
     menu.closeOnAnyOptionSelect = closeOnSelect;
     menu.optionEventsArray = std::move(optionEvents);
     menu.optionsIndex = Controls::GetPlayerByIndex(0)->lastInputKindUsed == InputKind::Mouse ? -1 : 0;
+    menu.optionsCount = static_cast<int>(options.size());
     menu.backShadowImage->SetEnabled(true);
     menu.hideWhenCameraIsMoving = false;
     menu.inputDelay = INPUT_DELAY;
@@ -107,6 +108,7 @@ void ScreenMenuScript::Close(bool) {
 }
 
 void ScreenMenuScript::ForceClose_Death() {
+    // A closed menu's cancel option belongs to a choice that is over; running it again would repeat that choice.
     if (IsEnabled() && instance->cancelOptionIndex >= 0)
         instance->_SelectOption(instance->cancelOptionIndex);
     else

@@ -35,7 +35,7 @@ public:
     void SetPositioning(Positioning positioning, Vec2 imageSize, bool resetCursor);
     void _SelectOption(int index);
     int OptionsCountMax() const { return static_cast<int>(optionsTextArray.size()); }
-    int OptionsCount() const { return static_cast<int>(optionEventsArray.size()); }
+    int OptionsCount() const { return optionsCount; }
     /// The highlighted option, or -1.
     int OptionsIndex() const { return optionsIndex; }
 
@@ -62,6 +62,7 @@ private:
     void ReadButtons();
     void ShowHighlight();
 
+    int optionsCount = -1;
     int optionsIndex = -1, optionsIndexOld = -1;
     int cancelOptionIndex = -1;
     bool closeOnAnyOptionSelect = false;
