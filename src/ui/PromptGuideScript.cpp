@@ -93,7 +93,7 @@ void PromptGuideScript::SetGuideType(GuideType type) {
     if (!HasText(type))
         return Log::Error("PromptGuideScript: SetGuideType: type not implemented: {}", type);
     SetText(TextOf(type), true);
-    instance->writtenType = type;
+    instance->shouldEnableCallback = [type] { return Applies(type); };
 }
 
 GuideType PromptGuideScript::GetGuideType() {
@@ -119,14 +119,14 @@ void PromptGuideScript::ForceClose(bool resetType) {
     if (resetType)
         ResetGuide();
     if (instance)
-        instance->Show(false);
+        instance->holderRect->gameObject->SetActive(false);
 }
 
 void PromptGuideScript::Update() {
     if (!Tick::IsGameRunning() || !PlatformMaster::initialized)
         return;
     FollowInputKind();
-    const bool shown = Applies(writtenType) && !ScreenIsTaken();
+    const bool shown = shouldEnableCallback && shouldEnableCallback() && !ScreenIsTaken();
     if (shown != IsEnabled())
         Show(shown);
     textBackImage->rectTransform->SetAnchoredPosition(Feedback::Jitter());

@@ -5,6 +5,7 @@
 #include "ui/Forward.h"
 #include "ui/GuideType.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 class PromptGuideScript : public Component {
 public:
     using GuideType = ::GuideType;
+    using ShouldEnableCallback = std::function<bool()>;
 
     static bool IsEnabled();
     /// Builds the text from the present numbers. It shows for as long as that kind applies.
@@ -50,8 +52,8 @@ private:
     void Flash(bool shown);
 
     GuideType currentType = GuideType::Undefined;
-    /// The kind of the text on show, which outlasts ResetGuide.
-    GuideType writtenType = GuideType::Undefined;
+    /// Whether the text on show still applies. It outlasts ResetGuide; without one the line stays hidden.
+    ShouldEnableCallback shouldEnableCallback;
     std::map<GuideType, float> flashingTimers;
     bool _textFlashPreventsDeposit = false;
     BigInt nextDepositOld = -1;

@@ -103,13 +103,15 @@ std::string RestockText() {
 std::string DrawerText(int index) {
     if (DrawersScript::IsDrawerUnlocked(index))
         return Action("SCREEN_PROMPT_TEXT_DRAWER_OPEN");
-    return Translation::Get(DrawersScript::IsInConditionToUnlock() ? "SCREEN_PROMPT_TEXT_DRAWER_UNLOCK"
-                                                                   : "SCREEN_PROMPT_TEXT_DRAWER_LOCKED");
+    if (!DrawersScript::IsInConditionToUnlock())
+        return Translation::Get("SCREEN_PROMPT_TEXT_DRAWER_LOCKED");
+    return index < 3 ? UiText("SCREEN_PROMPT_TEXT_DRAWER_UNLOCK")
+                     : Translation::Get("SCREEN_PROMPT_TEXT_DRAWER_UNLOCK");
 }
 
 std::string DoorText() {
-    return Translation::Get(DoorScript::IsInConditionToUnlock() ? "SCREEN_PROMPT_TEXT_DOOR_UNLOCK"
-                                                                : "SCREEN_PROMPT_TEXT_DOOR_LOCKED");
+    return DoorScript::IsInConditionToUnlock() ? UiText("SCREEN_PROMPT_TEXT_DOOR_UNLOCK")
+                                               : Translation::Get("SCREEN_PROMPT_TEXT_DOOR_LOCKED");
 }
 
 std::string UnlessDoomed(std::string_view key) {
