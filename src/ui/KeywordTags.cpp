@@ -57,9 +57,11 @@ constexpr Tag kSymbolModifierTags[] = {
     {"[SMOD_GOLD]", Fixed<TEXT_SYMBOL_MODIFIER_GOLDEN>},
     {"[SMOD_CHAIN]", Fixed<TEXT_SYMBOL_MODIFIER_CHAIN>},
     {"[SMOD_TICKET]", Fixed<TEXT_SYMBOL_MODIFIER_TICKET>},
-    // Rounded, because a float sum of hundredths often falls just short of the whole percent.
-    {"[CAPIT_%]", [] { return Digits(std::lround(PowerupScript::Capitalist_GetModChance(false) * 100)); }},
 };
+
+// Rounded, because a float sum of hundredths often falls just short of the whole percent.
+constexpr Tag kCapitalistChance{
+    "[CAPIT_%]", [] { return Digits(std::lround(PowerupScript::Capitalist_GetModChance(false) * 100)); }};
 
 void ExpandSubKind(std::string& text, SanitizationSubKind subKind) {
     using enum SanitizationSubKind;
@@ -79,7 +81,10 @@ void ExpandSubKind(std::string& text, SanitizationSubKind subKind) {
         Expand(text, kBaphometTags);
         PatternReplaceTag(text, PatternKind::triangle);
         return PatternReplaceTag(text, PatternKind::triangleInverted);
-    case powerup_SymbolModifier: Expand(text, kSymbolModifierTags); return SymbolsAndPatternsReplaceAll(text);
+    case powerup_SymbolModifier:
+        Expand(text, kSymbolModifierTags);
+        SymbolsAndPatternsReplaceAll(text);
+        return Expand(text, {kCapitalistChance});
     default: return;
     }
 }
@@ -147,11 +152,11 @@ void ExpandCharm(std::string& text, Charm charm) {
 }
 
 void ExpandSymbols(std::string& text) {
-    for (const SymbolTags& symbol : kSymbolTags) {
+    for (const SymbolTags& symbol : kSymbolTags)
         ReplaceAll(text, symbol.sprite, Symbol_GetString(symbol.kind));
+    for (const SymbolTags& symbol : kSymbolTags)
         ReplaceAll(text, symbol.baseValue,
                    Digits(GameplayData::Symbol_CoinsValue_GetBasic(symbol.kind)) + TEXT_SPRITE_COIN_SYMBOL_ORANGE_32);
-    }
 }
 
 std::string TicketModifierName() {
@@ -181,6 +186,10 @@ constexpr Tag kCommonTags[] = {
     {"[K_INTEREST_REVENUE]", InterestRevenue},
     {"[K_RANDOM_ACTIVATION]", [] { return Yellow("POWERUP_KEYWORD_RANDOM_ACTIVATION"); }},
     {"[K_LUCK]", [] { return Keyword("green", "POWERUP_KEYWORD_LUCK"); }},
+};
+
+/// The tags that follow the multipliers and the currencies.
+constexpr Tag kLateCommonTags[] = {
     {"[K_LUCKY_CAT_REVENUE]",
      [] { return Digits(PowerupScript::_LuckyCatBonusCoinsGet()) + TEXT_SPRITE_COIN_SYMBOL_ORANGE_32; }},
     {"[K_TAROT_REWARD]", [] { return ToStringSmart(PowerupScript::TarotDeckRewardGet(false)); }},
@@ -219,6 +228,8 @@ void ExpandKeywords(std::string& text, SanitizationSubKind subKind) {
     Expand(text, kCommonTags);
     ExpandMultipliers(text);
     ExpandCurrencies(text);
+    Expand(text, {{"[C_TICKETS_X_ROUND]", TicketsPerRound}});
+    Expand(text, kLateCommonTags);
     if (described)
         ExpandButtonUses(text, described->identifier);
 }

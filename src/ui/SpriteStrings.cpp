@@ -167,6 +167,15 @@ constexpr Tag kListTags[] = {
 
 constexpr std::string_view kUnknownPatternTag = "SanitizePatternTag() - Unknown pattern kind: ";
 
+/// The jackpot comes last.
+constexpr PatternKind kReplaceOrder[] = {
+    PatternKind::horizontal2, PatternKind::horizontal3,     PatternKind::horizontal4, PatternKind::horizontal5,
+    PatternKind::vertical2,   PatternKind::vertical3,       PatternKind::diagonal2,   PatternKind::diagonal3,
+    PatternKind::pyramid,     PatternKind::pyramidInverted, PatternKind::triangle,    PatternKind::triangleInverted,
+    PatternKind::snakeUpDown, PatternKind::snakeDownUp,     PatternKind::eye,         PatternKind::jackpot,
+};
+static_assert(std::ssize(kReplaceOrder) == ToInt(PatternKind::count));
+
 } // namespace
 
 std::string GetSpriteString_SlotMachineSymbol(SymbolKind kind) {
@@ -230,7 +239,7 @@ void PatternReplaceTag(std::string& text, PatternKind kind) {
 }
 
 void PatternReplaceTagAll(std::string& text) {
-    for (PatternKind kind : EnumRange(PatternKind::count))
+    for (PatternKind kind : kReplaceOrder)
         PatternReplaceTag(text, kind);
 }
 
@@ -240,7 +249,7 @@ void PatternReplaceBaseValue(std::string& text, PatternKind kind) {
 }
 
 void PatternReplaceBaseValueAll(std::string& text) {
-    for (PatternKind kind : EnumRange(PatternKind::count))
+    for (PatternKind kind : kReplaceOrder)
         PatternReplaceBaseValue(text, kind);
 }
 

@@ -41,17 +41,17 @@ std::string RewardDebt() {
     return ToStringSmart(GameplayData::GetRewardDeadlineDebt()) + TEXT_SPRITE_COIN_SYMBOL_ORANGE_64;
 }
 
-constexpr Tag kTicketsPerRound{"[C_TICKETS_X_ROUND]",
-                               [] { return Digits(GameplayData::DurizoTickets_BonusRoundsLeft_Get()); }};
-
 constexpr Tag kRunTags[] = {
     {"[ROUNDS_LEFT_N]", [] { return ToStringSmart(BigInt(GameplayData::RoundsLeftToDeadline())); }},
+    {"$", Fixed<TEXT_SPRITE_COIN_SYMBOL_WHITE_64>},
+    {"€", Fixed<TEXT_SPRITE_COIN_SYMBOL_ORANGE_64>},
     {"@", Fixed<TEXT_SPRITE_SPIN_SYMBOL_32>},
     {"#", Fixed<TEXT_SPRITE_DICE>},
+    {"[C_TICKET]", Fixed<TEXT_SPRITE_DURIZO_TICKET>},
+    {"[C_TICKETS_X_ROUND]", TicketsPerRound},
     {"[SKULL]", Fixed<TEXT_SPRITE_SKULL_ORANGE_64>},
     {"[BIG_EYE]", Fixed<TEXT_SPRITE_BIG_EYE>},
     {"[DEBT]", [] { return ToStringSmart(GameplayData::DebtGet()) + " " + TEXT_SPRITE_COIN_SYMBOL_ORANGE_32; }},
-    kTicketsPerRound,
 };
 
 void ExpandInterface(std::string& text) {
@@ -59,7 +59,6 @@ void ExpandInterface(std::string& text) {
                   {"[START_PROMPT]", StartGlyph},
                   {"[INPUTS_MOVE]", MovementGlyphs}});
     ExpandUnlockedCharm(text);
-    ExpandCurrencies(text);
     Expand(text, kRunTags);
     ExpandMultipliers(text);
     if (PlatformMaster::initialized)
@@ -142,6 +141,10 @@ constexpr std::pair<std::string_view, std::string_view> kClosingTags[] = {
 
 } // namespace
 
+std::string TicketsPerRound() {
+    return Digits(GameplayData::DurizoTickets_BonusRoundsLeft_Get());
+}
+
 std::string Keyword(std::string_view color, std::string_view key) {
     return Colored(color, Translation::Get(key));
 }
@@ -168,7 +171,6 @@ std::string Sanitize(SantizationKind santizationKind, std::string_view input, Sa
         ExpandInterface(text);
     if (covers(Kind::powerupKeywords)) {
         ExpandKeywords(text, subKind);
-        Expand(text, {kTicketsPerRound});
     }
     if (covers(Kind::menus) || covers(Kind::uiAndMenus))
         ExpandMenus(text, subKind);

@@ -47,6 +47,9 @@ inline std::string Colored(std::string_view color, std::string_view text) {
 /// The translated key in a colour.
 std::string Keyword(std::string_view color, std::string_view key);
 
+/// The tickets that each round left before the deadline pays.
+std::string TicketsPerRound();
+
 // Groups of tags that several kinds of text share.
 void ExpandCurrencies(std::string& text);
 void ExpandMultipliers(std::string& text);
