@@ -87,6 +87,7 @@ void GeneralUiScript::Awake() {
 void GeneralUiScript::Start() {
     holder->SetActive(false);
     developerLetterHolder->SetActive(false);
+    textGameVersion->text.clear();
     Controls::onPromptsUpdateRequest.Add(this, [this](InputActionMap*) { TranslateText(); });
 }
 

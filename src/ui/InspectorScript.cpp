@@ -59,13 +59,14 @@ void InspectorScript::Update() {
 
 void InspectorScript::FollowStore() {
     PowerupScript* offer = HoveredOffer();
-    if (!oldStorePowerup) {
-        if (offer) {
-            Open_AsPowerup(offer);
-            oldStorePowerup = offer->identifier;
+    if (storeEnabledAutomatically) {
+        if (!offer || offer->identifier != oldStorePowerup) {
+            storeEnabledAutomatically = false;
+            Close();
         }
-    } else if (!offer || offer->identifier != *oldStorePowerup) {
-        oldStorePowerup.reset();
-        Close();
+    } else if (offer) {
+        Open_AsPowerup(offer);
+        oldStorePowerup = offer->identifier;
+        storeEnabledAutomatically = true;
     }
 }

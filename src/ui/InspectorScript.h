@@ -3,7 +3,6 @@
 #include "framework/Prelude.h"
 #include "ui/Forward.h"
 
-#include <optional>
 #include <string>
 
 class PowerupScript;
@@ -37,6 +36,7 @@ private:
     void FollowStore();
 
     Ref<PowerupScript> powerupInspected;
-    /// Set while the panel is open on a store box's account.
-    std::optional<PowerupIdentifier> oldStorePowerup;
+    /// The panel is open on a store box's account, for the charm `oldStorePowerup`.
+    bool storeEnabledAutomatically = false;
+    PowerupIdentifier oldStorePowerup{-1};
 };
