@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr float UPDATE_TIMER_RESET = 0.05f;
-constexpr float UPDATE_TIMER_RESET_LONG = 0.1f;
-constexpr float SCREEN_KEEP_TIME = 3;
 constexpr float kHiddenY = 100;
 constexpr float kBump = 5;
 
@@ -30,7 +27,7 @@ std::optional<CounterBox::Step> CounterBox::Count(const BigInt& value, Pace pace
     addTimer -= Tick::Time();
     if (addTimer > 0)
         return std::nullopt;
-    addTimer += instantUpdate ? UPDATE_TIMER_RESET_LONG : UPDATE_TIMER_RESET;
+    addTimer += instantUpdate ? pace.instantStepTime : pace.stepTime;
 
     Step step{reached, value - reached};
     const int sign = step.pending.Sign();
@@ -74,5 +71,5 @@ void CounterBox::Slide(bool hideNow, bool hideSoon) {
     const bool hidden = (hideNow || hideSoon) && screenKeepTimer <= 0;
     Habits::EaseToward(*holder, {restPosition.x, hidden ? kHiddenY : restPosition.y}, 10);
     if (!hidden && screenKeepTimer < -0.5f)
-        screenKeepTimer = SCREEN_KEEP_TIME;
+        screenKeepTimer = keepTime;
 }

@@ -16,13 +16,17 @@ public:
     };
 
     struct Pace {
+        /// Seconds between steps, and after a step that takes the whole difference.
+        float stepTime = 0, instantStepTime = 0;
         /// How long the count rests after the first step of a change, in seconds.
         float gainPause = 0, lossPause = 0;
         /// Whether a change beyond 32 bits is taken in one step.
         bool jumpsHugeChanges = false;
     };
 
-    CounterBox(Vec2 restPosition, Vec2 restTextOffset) : restPosition(restPosition), restTextOffset(restTextOffset) {}
+    /// `keepTime` is how long it stays on screen once it would hide.
+    CounterBox(Vec2 restPosition, Vec2 restTextOffset, float keepTime)
+        : restPosition(restPosition), restTextOffset(restTextOffset), keepTime(keepTime) {}
 
     /// Takes a step toward the value if one is due.
     std::optional<Step> Count(const BigInt& value, Pace pace);
@@ -42,6 +46,7 @@ public:
 
 private:
     Vec2 restPosition, restTextOffset;
+    float keepTime;
     BigInt reached;
     float addTimer = 0;
     bool updateAgain = false;

@@ -108,8 +108,11 @@ void GeneralUiScript::Update() {
 
 void GeneralUiScript::CountCoins() {
     constexpr auto coin = Strings::TEXT_SPRITE_COIN_SYMBOL_ORANGE_32;
-    const auto step = coins.Count(GameplayData::CoinsGet(),
-                                  {.gainPause = 1, .lossPause = IsGambling() ? 0.25f : 0, .jumpsHugeChanges = true});
+    const auto step = coins.Count(GameplayData::CoinsGet(), {.stepTime = COINS_UPDATE_TIMER_RESET,
+                                                             .instantStepTime = COINS_UPDATE_TIMER_RESET_LONG,
+                                                             .gainPause = 1,
+                                                             .lossPause = IsGambling() ? 0.25f : 0,
+                                                             .jumpsHugeChanges = true});
     if (step) {
         coinsLine = fmt::format("{} {}", ToStringSmart(step->shown), coin);
         if (step->pending != 0)
@@ -126,7 +129,9 @@ void GeneralUiScript::CountCoins() {
 
 void GeneralUiScript::CountTickets() {
     constexpr auto ticket = Strings::TEXT_SPRITE_DURIZO_TICKET;
-    const auto step = tickets.Count(GameplayData::DurizoTicketsGet(), {.gainPause = 3});
+    const auto step = tickets.Count(
+        GameplayData::DurizoTicketsGet(),
+        {.stepTime = TICKETS_UPDATE_TIMER_RESET, .instantStepTime = TICKETS_UPDATE_TIMER_RESET, .gainPause = 3});
     if (!step)
         return;
     const std::string pending =

@@ -33,8 +33,15 @@ public:
     Ref<Text> developerLetterText, developerLetterPrompt;
     Ref<RectTransform> titleScreenRectTransform;
     Ref<Text> textTitleStart, textGameVersion;
-    CounterBox coins{{10, -10}, {20, -13}};
-    CounterBox tickets{{-10, -10}, {-18, -13}};
+    static constexpr float COINS_SCREEN_KEEP_TIME = 3, TICKETS_SCREEN_KEEP_TIME = 3;
+    // Seconds between the counters' steps.
+    static constexpr float COINS_UPDATE_TIMER_RESET = 0.05f, COINS_UPDATE_TIMER_RESET_LONG = 0.1f;
+    static constexpr float TICKETS_UPDATE_TIMER_RESET = 0.05f;
+    static inline const Vec2 COINS_HOLDER_DEFAULT_POSITION{10, -10}, COINS_TEXT_OFFSET{20, -13};
+    static inline const Vec2 TICKETS_HOLDER_DEFAULT_POSITION{-10, -10}, TICKETS_TEXT_OFFSET{-18, -13};
+
+    CounterBox coins{COINS_HOLDER_DEFAULT_POSITION, COINS_TEXT_OFFSET, COINS_SCREEN_KEEP_TIME};
+    CounterBox tickets{TICKETS_HOLDER_DEFAULT_POSITION, TICKETS_TEXT_OFFSET, TICKETS_SCREEN_KEEP_TIME};
 
 protected:
     void Awake() override;
@@ -57,6 +64,7 @@ private:
 
     bool fadedIn = false;
     bool titleScreenShowing = false;
+    /// The coin line without the spins left, which is added afresh, so that a change of spins alone never doubles it.
     std::string coinsLine;
     int spinsLeftOld = 0;
 };

@@ -183,6 +183,7 @@ void ScreenMenuScript::ReadCursor() {
         if (IsUnderCursor(*optionsTextArray[i]->rectTransform))
             optionsIndex = i;
 
+    // One choice a frame: a closed menu's cancel option must not follow the option just chosen.
     const bool click = Touch::PointerDown();
     if (click && optionsIndex >= 0)
         _SelectOption(optionsIndex);
@@ -196,7 +197,7 @@ void ScreenMenuScript::ReadButtons() {
     if (optionsIndex >= 0) {
         optionsIndex = std::clamp(optionsIndex - step, 0, OptionsCount() - 1);
         if (select)
-            return _SelectOption(optionsIndex);
+            return _SelectOption(optionsIndex); // and not the cancel option as well
     } else if (step != 0 || select) {
         optionsIndex = 0;
     }
