@@ -258,6 +258,9 @@ void PowerupScript::DiegeticStateUpdate(bool enable, MenuControllerTarget target
 
 void PowerupScript::RefreshPlacementAll() {
     PlaceFarAwayAll();
+    // A charm gone with its scene leaves the shelf, and those behind it move up one anchor.
+    for (List* equipped : {&list_EquippedSkeleton, &list_EquippedNormal})
+        std::erase_if(*equipped, [](const PowerupScript* charm) { return !charm; });
     PlacementRefresh(list_EquippedSkeleton, ItemOrganizerScript::GetDollTransform);
     PlacementRefresh(list_EquippedNormal, ItemOrganizerScript::GetOrganizerTransform);
     PlacementRefresh(array_InDrawer, ItemOrganizerScript::GetDrawerTransform, kBoneScaleInDrawer);
