@@ -70,7 +70,8 @@ inline void GrowSymbol(SymbolKind kind) {
 struct ActivationRoll {
     bool Succeeds() {
         const float value = Random::Value();
-        const bool lucky = value <= chance * GameplayData::ActivationLuckGet() && value < cap;
+        const float threshold = chance * GameplayData::ActivationLuckGet();
+        const bool lucky = (strictlyBelow ? value < threshold : value <= threshold) && value < cap;
         if (++attempts < forcedOnAttempt && !lucky)
             return false;
         attempts = 0;
@@ -80,6 +81,8 @@ struct ActivationRoll {
     float chance;
     int forcedOnAttempt;
     float cap = 1;
+    /// Whether a value equal to the threshold fails.
+    bool strictlyBelow = false;
     int attempts = 0;
 };
 

@@ -71,7 +71,7 @@ void PFunc_OnUnequip_InvertedHamsa(PowerupScript*) {
 }
 
 // Without the cap, enough horseshoes would make a round endless.
-ActivationRoll fakeCoinRoll{.chance = 0.1f, .forcedOnAttempt = 10, .cap = 0.35f};
+ActivationRoll fakeCoinRoll{.chance = 0.1f, .forcedOnAttempt = 10, .cap = 0.35f, .strictlyBelow = true};
 
 void Trigger_FakeCoin() {
     if (!fakeCoinRoll.Succeeds())
