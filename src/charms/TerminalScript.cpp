@@ -135,18 +135,33 @@ void TerminalScript::Update() {
         Sound::Play3D(kFanSound, transform->Position(), 10);
 }
 
+/// Each change of screen takes a frame of its own, and a screen starts its work on the frame after it opens.
 void TerminalScript::UpdateLoggedOut() {
-    if (state == State::turnedOff_Request) {
-        SetState(State::turnedOff_nothing);
-    } else if (HasMail()) {
-        SetState(State::turnedOff_Email);
-        UpdateMailSound();
-    } else if (offeredPowerup) {
-        SetState(State::turnedOff_OfferPreview);
-        offerNotificationText->SetEnabled(BlinkIsOn());
-    } else {
-        SetState(State::turnedOff_nothing);
-        offNothingText->text = BlinkIsOn() ? ">_" : ">";
+    switch (state) {
+    case State::turnedOff_Request: SetState(State::turnedOff_nothing); break;
+    case State::turnedOff_nothing:
+        if (HasMail())
+            SetState(State::turnedOff_Email);
+        else if (offeredPowerup)
+            SetState(State::turnedOff_OfferPreview);
+        else
+            offNothingText->text = BlinkIsOn() ? ">_" : ">";
+        break;
+    case State::turnedOff_Email:
+        if (!HasMail())
+            SetState(State::turnedOff_OfferPreview);
+        else
+            UpdateMailSound();
+        break;
+    case State::turnedOff_OfferPreview:
+        if (!offeredPowerup)
+            SetState(State::turnedOff_nothing);
+        else if (HasMail())
+            SetState(State::turnedOff_Email);
+        else
+            offerNotificationText->SetEnabled(BlinkIsOn());
+        break;
+    default: break;
     }
 }
 
