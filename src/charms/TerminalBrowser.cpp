@@ -59,7 +59,10 @@ void TerminalScript::NavigationRoutine() {
     ReadNodes();
     ReadPageButtons();
     ReadMoves();
-    const bool buy = Clicked(*navigationButton_Buy) || (UsesGamepad() && Pressed(InputAction::menuSelect));
+    // A hidden button keeps the pointer it had when it was hidden.
+    const bool buyShown = navigationButton_Buy->gameObject->IsActiveSelf();
+    const bool buy =
+        (buyShown && Clicked(*navigationButton_Buy)) || (UsesGamepad() && Pressed(InputAction::menuSelect));
     WrapSelection();
     FillNodes();
     if (pageIndex != pageIndexOld || nodeIndex != nodeIndexOld || hoveredPowerup != hoveredPowerupOld)
@@ -138,7 +141,7 @@ void TerminalScript::FillNodes() {
 
 void TerminalScript::AnimateBrowser() {
     Spin(navigationInspectorMeshHolder);
-    inspector_BuyAnnoyingText->color.a = BlinkIsOn() ? 1 : 0;
+    inspector_BuyAnnoyingText->color.a = Util::AngleSin(Tick::PassedTime() * 720) < 0.75f ? 1 : 0;
     Color glob = C_ORANGE_FADED;
     if (hoveredPowerup && hoveredPowerup == offeredPowerup)
         glob = Util::AngleSin(Tick::PassedTime() * 1440) > 0 ? C_YELLOW : C_ORANGE;
