@@ -14,13 +14,19 @@ constexpr float kRare = PowerupDefinition::STORE_REROLL_CHANCE_RARE;
 constexpr float kVeryRare = PowerupDefinition::STORE_REROLL_CHANCE_VERY_RARE;
 constexpr float kLegendary = PowerupDefinition::STORE_REROLL_CHANCE_LEGENDARY;
 
+constexpr int64_t kCheapest = PowerupDefinition::PRICE_CHEAPEST;
+constexpr int64_t kCheap = PowerupDefinition::PRICE_CHEAP;
+constexpr int64_t kNormal = PowerupDefinition::PRICE_NORMAL;
+constexpr int64_t kNormalHigh = PowerupDefinition::PRICE_NORMAL_HIGH;
+constexpr int64_t kReallyHigh = PowerupDefinition::PRICE_REALLY_HIGH;
+
 constexpr bool kHeld = false;
 constexpr bool kInstant = true;
 
 struct Row {
     Id identifier;
     PowerupArchetype archetype;
-    int tickets;
+    int64_t tickets;
     float rarity;
     bool instant;
     /// Follows "POWERUP_NAME_" and "POWERUP_DESCR_" in the keys of its texts.
@@ -31,46 +37,46 @@ struct Row {
 };
 
 constexpr Row kRows[] = {
-    {Id::Mushrooms, generic, 2, kCommon, kHeld, "MUSHROOM"},
-    {Id::Rorschach, generic, 1, kUncommon, kHeld, "RORSCHACH"},
-    {Id::DurizoPot, generic, 2, kCommon, kHeld, "DURIZOPOT"},
-    {Id::DurizoVoucher, generic, 2, kCommon, kInstant, "DURIZO_VOUCHER"},
-    {Id::MoneyBriefCase, generic, 2, kCommon, kInstant, "MONEY_BRIEF_CASE"},
-    {Id::PoopJar, generic, 3, kRare, kHeld, "POOP_JAR", "POWERUP_UNLOCK_POOP_JAR"},
-    {Id::PissJar, generic, 3, kVeryRare, kHeld, "PISS_JAR", "POWERUP_UNLOCK_PISS_JAR"},
-    {Id::CarBattery, generic, 1, kCommon, kInstant, "CAR_BATTERY", "POWERUP_UNLOCK_MISSION_CAR_BATTERY"},
-    {Id::Stonks, generic, 2, kCommon, kHeld, "STONKS"},
-    {Id::ToyTrain, generic, 2, kMildlyRare, kHeld, "TOY_TRAIN"},
-    {Id::Megaphone, generic, 7, kLegendary, kHeld, "MEGAPHONE"},
-    {Id::Button2X, generic, 3, kRare, kHeld, "2XBUTTON", "POWERUP_UNLOCK_MISSION_2XBUTTON"},
-    {Id::DurizoPet, generic, 2, kCommon, kHeld, "DURIZOPET"},
-    {Id::CatTreats, generic, 4, kCommon, kHeld, "CAT_FOOD"},
-    {Id::Pentacle, generic, 3, kMildlyRare, kHeld, "PENTACLE"},
-    {Id::GrandmasPurse, generic, 3, kCommon, kHeld, "GRANDMA_PURSE"},
-    {Id::RedCrystal, generic, 1, kCommon, kHeld, "RED_CRYSTAL", "POWERUP_UNLOCK_MISSION_RED_CRYSTAL"},
-    {Id::InvertedHamsa, generic, 3, kMildlyRare, kHeld, "INVERTED_HAMSA"},
-    {Id::TarotDeck, generic, 1, kCommon, kHeld, "TAROT_DECK"},
-    {Id::FakeCoin, generic, 2, kCommon, kHeld, "FAKE_COIN"},
-    {Id::HorseShoe, generic, 3, kCommon, kHeld, "HORSESHOE"},
-    {Id::LuckyCat, generic, 1, kCommon, kHeld, "LUCKY_CAT"},
-    {Id::HornChilyRed, spicyPeppers, 1, kCommon, kHeld, "SPICY_RED"},
-    {Id::HornChilyGreen, spicyPeppers, 2, kUncommon, kHeld, "SPICY_GREEN"},
-    {Id::HolyBible, religious, 1, kCommon, kHeld, "HOLY_BIBLE"},
-    {Id::SymbolInstant_Lemon, symbolInstants, 4, kUncommon, kHeld, "LEMON_PICTURE"},
-    {Id::SymbolInstant_Cherry, symbolInstants, 4, kUncommon, kHeld, "CHERRY_PICTURE"},
-    {Id::SymbolInstant_Durizo, symbolInstants, 4, kUncommon, kHeld, "DURIZO_PICTURE"},
-    {Id::SymbolInstant_Bell, symbolInstants, 4, kUncommon, kHeld, "BELL_PICTURE"},
-    {Id::SymbolInstant_Diamond, symbolInstants, 3, kMildlyRare, kHeld, "DIAMOND_PICTURE"},
-    {Id::SymbolInstant_Coins, symbolInstants, 3, kMildlyRare, kHeld, "COINS_PICTURE"},
-    {Id::SymbolInstant_Seven, symbolInstants, 3, kMildlyRare, kHeld, "SEVEN_PICTURE"},
-    {Id::GoldenSymbol_Lemon, goldenSymbols, 2, kMildlyRare, kHeld, "LEMON_GOLD"},
-    {Id::GoldenSymbol_Cherry, goldenSymbols, 2, kMildlyRare, kHeld, "CHERRY_GOLD"},
-    {Id::GoldenSymbol_Durizo, goldenSymbols, 2, kUncommon, kHeld, "DURIZO_GOLD"},
-    {Id::GoldenSymbol_Bell, goldenSymbols, 2, kUncommon, kHeld, "BELL_GOLD"},
-    {Id::GoldenSymbol_Diamond, goldenSymbols, 3, kCommon, kHeld, "DIAMOND_GOLD"},
-    {Id::GoldenSymbol_Coins, goldenSymbols, 3, kCommon, kHeld, "COINS_GOLD"},
-    {Id::GoldenSymbol_Seven, goldenSymbols, 3, kCommon, kHeld, "SEVEN_GOLD"},
-    {Id::Boardgame_M_Capitalist, boardgameM, 4, kRare, kHeld, "BOARDGAME_M_CAPITALIST",
+    {Id::Mushrooms, generic, kCheap, kCommon, kHeld, "MUSHROOM"},
+    {Id::Rorschach, generic, kCheapest, kUncommon, kHeld, "RORSCHACH"},
+    {Id::DurizoPot, generic, kCheap, kCommon, kHeld, "DURIZOPOT"},
+    {Id::DurizoVoucher, generic, kCheap, kCommon, kInstant, "DURIZO_VOUCHER"},
+    {Id::MoneyBriefCase, generic, kCheap, kCommon, kInstant, "MONEY_BRIEF_CASE"},
+    {Id::PoopJar, generic, kNormal, kRare, kHeld, "POOP_JAR", "POWERUP_UNLOCK_POOP_JAR"},
+    {Id::PissJar, generic, kNormal, kVeryRare, kHeld, "PISS_JAR", "POWERUP_UNLOCK_PISS_JAR"},
+    {Id::CarBattery, generic, kCheapest, kCommon, kInstant, "CAR_BATTERY", "POWERUP_UNLOCK_MISSION_CAR_BATTERY"},
+    {Id::Stonks, generic, kCheap, kCommon, kHeld, "STONKS"},
+    {Id::ToyTrain, generic, kCheap, kMildlyRare, kHeld, "TOY_TRAIN"},
+    {Id::Megaphone, generic, kReallyHigh, kLegendary, kHeld, "MEGAPHONE"},
+    {Id::Button2X, generic, kNormal, kRare, kHeld, "2XBUTTON", "POWERUP_UNLOCK_MISSION_2XBUTTON"},
+    {Id::DurizoPet, generic, kCheap, kCommon, kHeld, "DURIZOPET"},
+    {Id::CatTreats, generic, kNormalHigh, kCommon, kHeld, "CAT_FOOD"},
+    {Id::Pentacle, generic, kNormal, kMildlyRare, kHeld, "PENTACLE"},
+    {Id::GrandmasPurse, generic, kNormal, kCommon, kHeld, "GRANDMA_PURSE"},
+    {Id::RedCrystal, generic, kCheapest, kCommon, kHeld, "RED_CRYSTAL", "POWERUP_UNLOCK_MISSION_RED_CRYSTAL"},
+    {Id::InvertedHamsa, generic, kNormal, kMildlyRare, kHeld, "INVERTED_HAMSA"},
+    {Id::TarotDeck, generic, kCheapest, kCommon, kHeld, "TAROT_DECK"},
+    {Id::FakeCoin, generic, kCheap, kCommon, kHeld, "FAKE_COIN"},
+    {Id::HorseShoe, generic, kNormal, kCommon, kHeld, "HORSESHOE"},
+    {Id::LuckyCat, generic, kCheapest, kCommon, kHeld, "LUCKY_CAT"},
+    {Id::HornChilyRed, spicyPeppers, kCheapest, kCommon, kHeld, "SPICY_RED"},
+    {Id::HornChilyGreen, spicyPeppers, kCheap, kUncommon, kHeld, "SPICY_GREEN"},
+    {Id::HolyBible, religious, kCheapest, kCommon, kHeld, "HOLY_BIBLE"},
+    {Id::SymbolInstant_Lemon, symbolInstants, kNormalHigh, kUncommon, kHeld, "LEMON_PICTURE"},
+    {Id::SymbolInstant_Cherry, symbolInstants, kNormalHigh, kUncommon, kHeld, "CHERRY_PICTURE"},
+    {Id::SymbolInstant_Durizo, symbolInstants, kNormalHigh, kUncommon, kHeld, "DURIZO_PICTURE"},
+    {Id::SymbolInstant_Bell, symbolInstants, kNormalHigh, kUncommon, kHeld, "BELL_PICTURE"},
+    {Id::SymbolInstant_Diamond, symbolInstants, kNormal, kMildlyRare, kHeld, "DIAMOND_PICTURE"},
+    {Id::SymbolInstant_Coins, symbolInstants, kNormal, kMildlyRare, kHeld, "COINS_PICTURE"},
+    {Id::SymbolInstant_Seven, symbolInstants, kNormal, kMildlyRare, kHeld, "SEVEN_PICTURE"},
+    {Id::GoldenSymbol_Lemon, goldenSymbols, kCheap, kMildlyRare, kHeld, "LEMON_GOLD"},
+    {Id::GoldenSymbol_Cherry, goldenSymbols, kCheap, kMildlyRare, kHeld, "CHERRY_GOLD"},
+    {Id::GoldenSymbol_Durizo, goldenSymbols, kCheap, kUncommon, kHeld, "DURIZO_GOLD"},
+    {Id::GoldenSymbol_Bell, goldenSymbols, kCheap, kUncommon, kHeld, "BELL_GOLD"},
+    {Id::GoldenSymbol_Diamond, goldenSymbols, kNormal, kCommon, kHeld, "DIAMOND_GOLD"},
+    {Id::GoldenSymbol_Coins, goldenSymbols, kNormal, kCommon, kHeld, "COINS_GOLD"},
+    {Id::GoldenSymbol_Seven, goldenSymbols, kNormal, kCommon, kHeld, "SEVEN_GOLD"},
+    {Id::Boardgame_M_Capitalist, boardgameM, kNormalHigh, kRare, kHeld, "BOARDGAME_M_CAPITALIST",
      "POWERUP_UNLOCK_MISSION_BOARDGAME_M_CAPITALIST"},
 };
 

@@ -44,7 +44,28 @@ struct PowerupDefinition {
     static constexpr float STORE_REROLL_CHANCE_VERY_RARE = 0.65f;
     static constexpr float STORE_REROLL_CHANCE_LEGENDARY = 0.8f;
 
+    /// The scale of prices in clover tickets that rows choose from.
+    static constexpr int64_t PRICE_FREE = 0;
+    static constexpr int64_t PRICE_CHEAPEST = 1;
+    static constexpr int64_t PRICE_CHEAP = 2;
+    static constexpr int64_t PRICE_NORMAL = 3;
+    static constexpr int64_t PRICE_NORMAL_HIGH = 4;
+    static constexpr int64_t PRICE_HIGH = 5;
+    static constexpr int64_t PRICE_HIGH_HIGH = 6;
+    static constexpr int64_t PRICE_REALLY_HIGH = 7;
+    static constexpr int64_t PRICE_REALLY_HIGH_HIGH = 8;
+    static constexpr int64_t PRICE_INCREDIBLY_HIGH = 9;
+    static constexpr int64_t PRICE_INCREDIBLY_HIGH_HIGH = 10;
+    static constexpr int64_t PRICE_OVERLY_HIGH = 15;
+    static constexpr int64_t PRICE_OVERLY_HIGH_HIGH = 25;
+    static constexpr int64_t PRICE_UNREACHABLE = 50;
+    static constexpr int64_t PRICE_UNREACHABLE_HIGH = 100;
+    static constexpr int64_t PRICE_UNREACHABLE_HIGH_HIGH = 500;
+    static constexpr int64_t PRICE_IMPOSSIBLE = 1000;
+
     static constexpr int MAX_BUY_TIMES_ENDLESS = -1;
+    static constexpr int MAX_BUY_TIMES_NEVER = 0;
+    static constexpr int MAX_BUY_TIMES_ONCE = 1;
     static constexpr int UNLOCK_PRICE_NONE = -1;
     static constexpr const char* UNLOCK_MISSION_NONE = "POWERUP_UNLOCK_MISSION_NONE";
     static constexpr const char* UNLOCK_MISSION_BUY_TERMINAL = "POWERUP_UNLOCK_MISSION_BUY_FROM_THE_TERMINAL";
