@@ -72,13 +72,18 @@ Vec2 BearingOf(Vec3 target) {
     return {DeltaAngle(view.y, wanted.y), -DeltaAngle(view.x, wanted.x)};
 }
 
-/// The way, right and forward, to a spot between the target and the middle of the room, where the floor is clear.
-Vec2 WayToStandBefore(Vec3 target) {
-    constexpr Vec3 kLevel{1, 0, 1};
-    const Vec3 spot = target * kLevel - Normalized(target * kLevel) * kStandOff;
+constexpr Vec3 kLevel{1, 0, 1};
+
+/// The way, right and forward, to a spot on the floor.
+Vec2 WayTo(Vec3 spot) {
     const Quat facing = FromEuler({0, CameraController::GetFreeCameraRotation().y, 0});
-    const Vec3 way = glm::inverse(facing) * (spot - Eye() * kLevel);
+    const Vec3 way = glm::inverse(facing) * (spot * kLevel - Eye() * kLevel);
     return Normalized(Vec2(way.x, way.z));
+}
+
+/// A spot between the target and the middle of the room, where the floor is clear.
+Vec3 SpotBefore(Vec3 target) {
+    return target * kLevel - Normalized(target * kLevel) * kStandOff;
 }
 
 } // namespace
@@ -198,8 +203,25 @@ bool Player::StepToward(const DiegeticMenuElement& element) {
 
     const float mostTurn = kTurningSpeed / game.options.frameRate;
     const bool walks = !element.IsMouseOnMe() && offTarget < kFacing;
-    hands->Steer(glm::clamp(bearing, -mostTurn, mostTurn), walks ? WayToStandBefore(target) : Vec2(0));
+    hands->Steer(glm::clamp(bearing, -mostTurn, mostTurn), walks ? WayTowards(target) : Vec2(0));
     return false;
+}
+
+// The straight way can run into a fixture, as the way from the store's corner to the far shelf runs into the slot
+// machine. A person who stops there steps back towards the middle of the room and tries again.
+Vec2 Player::WayTowards(Vec3 target) {
+    constexpr float kDetourSeconds = 1, kStoppedSeconds = 0.5f;
+    const Vec3 eye = Eye();
+    framesStopped = glm::distance(eye, std::exchange(lastEye, eye)) < 0.001f ? framesStopped + 1 : 0;
+    if (framesStopped > kStoppedSeconds * game.options.frameRate) {
+        framesStopped = 0;
+        framesOfDetour = CeilToInt(kDetourSeconds * game.options.frameRate);
+    }
+    if (framesOfDetour > 0) {
+        --framesOfDetour;
+        return WayTo(Vec3(0));
+    }
+    return WayTo(SpotBefore(target));
 }
 
 bool Player::MoveCursorTo(const DiegeticMenuElement& element) {

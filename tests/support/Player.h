@@ -96,6 +96,10 @@ private:
     // One step each. They answer whether a click would now select the element.
     bool StepToward(const DiegeticMenuElement& element);
     bool MoveCursorTo(const DiegeticMenuElement& element);
+    /// The way to walk to stand before the target, or around whatever has stopped the last walk.
+    Vec2 WayTowards(Vec3 target);
 
     Harness& game;
+    Vec3 lastEye{};
+    int framesStopped = 0, framesOfDetour = 0;
 };

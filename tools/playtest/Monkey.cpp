@@ -87,6 +87,12 @@ void Monkey::LetGo() {
     game.input.Send(GamepadPlugEvent{kGamepad, false});
     game.input.Send(FocusEvent{true});
     game.Step(4);
+    // The bot's hand is gentle, and a mouse that creeps does not take over from a gamepad, so it takes the mouse
+    // up with a shake that leaves the view where it was.
+    for (const float shake : {40.0f, -40.0f}) {
+        game.input.MoveMouseBy({shake, 0});
+        game.Step();
+    }
 
     // It has chosen to quit, so the game is started again.
     if (GameplayMaster::GetGamePhase() == GamePhase::closingGame)
