@@ -21,7 +21,7 @@ bool PlatformIsOneOf(std::initializer_list<PlatformKind> kinds) {
 Routine AwaitPlatformService() {
     try {
         PlatformAPI::Initialize();
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): dropped on purpose, as said below.
         // A service that cannot even start is as good as a slow one: the wait below runs out and start-up goes on.
     }
     for (float left = kPlatformServicePatience; !PlatformAPI::IsInitialized() && left > 0; left -= Clock::Delta())
