@@ -17,6 +17,8 @@ using PictureSet = std::set<const RenderTexture*>;
 /// Where the last frame went on the display.
 PixelRect screenArea;
 
+int qualityLevel = kQualityLevels - 1;
+
 std::vector<const Camera*> CamerasOf(const RenderTexture* target) {
     std::vector<const Camera*> cameras;
     for (const Camera* camera : Registry<Camera>::All())
@@ -96,6 +98,14 @@ void DrawFrame(const Display& display) {
         gl::DrawScreenPass(*screenPicture, FilterMode::Point, *Material::Create("Copy"));
     }
     overlay.PaintUpTo(overlay.EndStretch());
+}
+
+void SetQualityLevel(int level) {
+    qualityLevel = std::clamp(level, 0, kQualityLevels - 1);
+}
+
+int QualityLevel() {
+    return qualityLevel;
 }
 
 const FrameStats& Stats() {
