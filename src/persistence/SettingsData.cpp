@@ -1,6 +1,7 @@
 #include "persistence/SettingsData.h"
 
 #include "engine/core/Record.h"
+#include "engine/render/Graphics.h"
 #include "engine/system/Screen.h"
 #include "framework/CameraGame.h"
 #include "framework/Master.h"
@@ -94,6 +95,7 @@ void SettingsData::Apply(bool applyResolution, bool pushControlsJsonToMap) {
         Log::Warning("Colorblind mode setting is not implemented");
     const bool windowChanges = ReconcileFullscreen();
     Screen::SetVSync(vsyncEnabled);
+    Graphics::SetQualityLevel(qualityLevel == -1 ? PlatformMaster::QualityDefaultGet() : qualityLevel);
     if (tateMode != TateMode::none && !Master::instance->RENDER_TO_TEXTURE) {
         Log::Warning("Settings: The picture can only be rotated while it is rendered to a texture.");
         tateMode = TateMode::none;

@@ -71,7 +71,7 @@ public:
     bool motionBlurEnabled = false;
     bool vsyncEnabled = true;
     bool screenshakeEnabled = true;
-    /// Stored only: the renderer has one quality.
+    /// The renderer's quality level; -1 leaves it to the platform.
     int qualityLevel = -1;
     TateMode tateMode = TateMode::none;
     std::vector<float> _fieldOfViews{60};

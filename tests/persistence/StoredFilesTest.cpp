@@ -1,4 +1,5 @@
 #include "debug/ConsolePrompt.h"
+#include "engine/render/Graphics.h"
 #include "engine/system/Files.h"
 #include "framework/BuildSettings.h"
 #include "framework/Level.h"
@@ -185,6 +186,17 @@ TEST_F(StoredFiles, AnOldBuildsGameIsMovedAsideAndItsSettingsAreReset) {
     EXPECT_EQ(Data::game()->deathsDone, 0);
     EXPECT_EQ(Stored("/SaveData/GameData/GameDataDemo_OLD_0.1.0.json"), "older still");
     EXPECT_EQ(Stored("/SaveData/GameData/GameDataDemo_OLD_0.1.0_2.json"), R"({"deathsDone": 6})");
+}
+
+TEST_F(StoredFiles, TheStoredQualityLevelReachesTheRendererAndMinusOneTakesThePlatforms) {
+    Store(kSettingsFile, R"({"qualityLevel": 0})");
+    LaunchIntoIntro();
+    EXPECT_EQ(Graphics::QualityLevel(), 0);
+    for (const auto& [level, expected] : {std::pair{-1, 2}, {1, 1}, {0, 0}}) {
+        Data::settings().qualityLevel = level;
+        Data::settings().Apply(false, false);
+        EXPECT_EQ(Graphics::QualityLevel(), expected) << level;
+    }
 }
 
 TEST_F(StoredFiles, ASaveThatCannotBeWrittenWarnsAndAnswersFalse) {
