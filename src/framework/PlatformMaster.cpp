@@ -28,19 +28,33 @@ Routine AwaitPlatformService() {
         co_await NextFrame();
 }
 
+void ReportLoadFailure(const std::exception& error) {
+    const std::string text = std::string("Error while loading data: Exception") + error.what();
+    Log::Error(text);
+    if (PlatformMaster::PlatformIsComputer())
+        ConsolePrompt::LogError(text, "");
+}
+
+/// Applying the settings reaches into much of the game, and whatever fails there must not cost the saved run: the
+/// game load that follows would be skipped, and the next save would write a new run over the player's.
+Routine LoadSettingsAlone() {
+    try {
+        co_await Data::LoadSettingsAndApply();
+    } catch (const std::exception& error) {
+        ReportLoadFailure(error);
+    }
+}
+
 Routine LoadRecords() {
     try {
         const bool versionsSaved = co_await Data::_VersionsLoadAndSave();
         if (!versionsSaved)
             Log::Warning("Error while saving the current game version data! ");
-        StartTask(Data::LoadSettingsAndApply());
+        StartTask(LoadSettingsAlone());
         StartTask(Data::LoadAchievements());
         co_await Data::LoadGame(0, false);
     } catch (const std::exception& error) {
-        const std::string text = std::string("Error while loading data: Exception") + error.what();
-        Log::Error(text);
-        if (PlatformMaster::PlatformIsComputer())
-            ConsolePrompt::LogError(text, "");
+        ReportLoadFailure(error);
     }
     Data::EnsureGame();
 }

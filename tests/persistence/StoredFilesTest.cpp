@@ -3,12 +3,14 @@
 #include "engine/system/Files.h"
 #include "framework/BuildSettings.h"
 #include "framework/Level.h"
+#include "framework/Translation.h"
 #include "persistence/Data.h"
 #include "persistence/GameData.h"
 #include "persistence/OperationQueue.h"
 #include "persistence/PlatformAPI.h"
 #include "persistence/PlatformDataMaster.h"
 #include "persistence/StorageBackends.h"
+#include "run/GameplayData.h"
 #include "support/GameTest.h"
 
 #include <nlohmann/json.hpp>
@@ -50,6 +52,22 @@ protected:
         ASSERT_TRUE(Files::Write(game.DataFolder() + file, text));
     }
     std::string Stored(const std::string& file) const { return Files::Read(game.DataFolder() + file).bytes; }
+
+    /// A run in progress and an achievement: what no failure at start-up may cost the player.
+    void StoreARun() {
+        Store(kGameFile, R"({"gameplayDataHasSession": true, "deathsDone": 6,
+                             "gameplayData": {"coins_ByteArray": [225, 16]}})");
+        Store(kAchievementsFile,
+              PlatformDataMaster::Encrypt(R"({"_serializedStatesArray": [{"myAchievement": 0, "unlocked": true}]})",
+                                          BuildSettings::achievementsPassword));
+    }
+    static void ExpectTheRunIntact() {
+        ASSERT_NE(Data::game(), nullptr);
+        EXPECT_TRUE(Data::game()->gameplayDataHasSession);
+        EXPECT_EQ(Data::game()->deathsDone, 6);
+        EXPECT_EQ(GameplayData::CoinsGet(), 4321);
+        EXPECT_TRUE(PlatformAPI::_achievementData.StateAt(0).unlocked);
+    }
 
     void LaunchIntoIntro() {
         game.Launch();
@@ -186,6 +204,37 @@ TEST_F(StoredFiles, AnOldBuildsGameIsMovedAsideAndItsSettingsAreReset) {
     EXPECT_EQ(Data::game()->deathsDone, 0);
     EXPECT_EQ(Stored("/SaveData/GameData/GameDataDemo_OLD_0.1.0.json"), "older still");
     EXPECT_EQ(Stored("/SaveData/GameData/GameDataDemo_OLD_0.1.0_2.json"), R"({"deathsDone": 6})");
+}
+
+class UntabledLanguage : public StoredFiles, public testing::WithParamInterface<Translation::Language> {};
+
+TEST_P(UntabledLanguage, AnswersEveryKeyAsMissingAndCostsNoSavedRun) {
+    game.options.language = "";
+    Store(kSettingsFile, fmt::format(R"({{"language": {}}})", ToInt(GetParam())));
+    StoreARun();
+    LaunchIntoIntro();
+    ExpectTheRunIntact();
+
+    Translation::LanguageSet(GetParam());
+    EXPECT_EQ(Translation::Get("MENU_OPTION_CONTINUE"),
+              fmt::format("No string found for key: MENU_OPTION_CONTINUE in language: {}!", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, UntabledLanguage,
+                         testing::Values(Translation::Language::SpanishAmerica, Translation::Language::Portuguese,
+                                         Translation::Language::Ukraine),
+                         [](const auto& each) { return std::string(EnumName(each.param)); });
+
+TEST_F(StoredFiles, AFailureWhileApplyingTheSettingsIsReportedAndTheRunStillLoads) {
+    Translation::OnLanguageChanged.Add([] {
+        static bool failed = false;
+        if (!std::exchange(failed, true))
+            throw std::runtime_error("a text that cannot be redrawn");
+    });
+    StoreARun();
+    LaunchIntoIntro();
+    EXPECT_EQ(game.TakeErrors("Error while loading data: Exceptiona text that cannot be redrawn"), 1);
+    ExpectTheRunIntact();
 }
 
 TEST_F(StoredFiles, TheStoredQualityLevelReachesTheRendererAndMinusOneTakesThePlatforms) {

@@ -26,6 +26,9 @@ std::filesystem::path PathOf(const std::string& name) {
 }
 
 Table Load(const std::filesystem::path& path) {
+    // A language may be chosen that no table was written for; it has no texts, rather than no game.
+    if (!std::filesystem::exists(path))
+        return {};
     try {
         return nlohmann::json::parse(ReadContent(path)).get<Table>();
     } catch (const nlohmann::json::exception& error) {

@@ -15,7 +15,7 @@ bool Pin(std::string_view language);
 /// The name of the table that Find reads.
 const std::string& CurrentTable();
 
-/// The text of a term; empty when the table lacks it. Throws ContentError for a missing or damaged table.
+/// The text of a term; empty when the table lacks it or there is no table. Throws ContentError for a damaged one.
 const std::string& Find(std::string_view term);
 /// Every term of the current table, sorted.
 std::vector<std::string> Terms();
