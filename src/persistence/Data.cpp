@@ -56,6 +56,15 @@ bool TakeControlsMismatch() {
     return true;
 }
 
+/// A slot that nothing was read for holds a new run, whose coins earned already count the starting coins. The load
+/// repairs cannot tell it from a stored run that lacks the amount, which does read as none.
+void PrepareLoadedGame(GameData& slot, bool readFromStorage) {
+    const BigInt newRunCoinsEarned = slot.gameplayData.stats_CoinsEarned;
+    slot.Loading_Prepare();
+    if (!readFromStorage)
+        slot.gameplayData.stats_CoinsEarned = newRunCoinsEarned;
+}
+
 } // namespace
 
 Data::OnVersionChange Data::OnDataVersionChage_Settings = EventWith(OnSettingsVersionChange);
@@ -72,7 +81,7 @@ int Data::GameDataIndex() {
 
 void Data::EnsureGame() {
     if (!game())
-        GameData::inst.emplace(0).Loading_Prepare();
+        PrepareLoadedGame(GameData::inst.emplace(0), false);
 }
 
 Task<bool> Data::SaveGame(GameSavingReason reasonForSaving, int gameDataIndex) {
@@ -107,7 +116,7 @@ Task<bool> Data::LoadGame(int gameDataIndex, bool forceLoadSameFile) {
     const std::string text = co_await Storage::LoadGameData(gameDataIndex);
     const auto stored = ReadStored(text, Storage::PathGet_GameDataFile(gameDataIndex), GameData(gameDataIndex));
     GameData::inst = stored.value_or(GameData(gameDataIndex));
-    game()->Loading_Prepare();
+    PrepareLoadedGame(*game(), stored.has_value());
     if (!isReload && game()->dataOpenedTimes < std::numeric_limits<int>::max())
         ++game()->dataOpenedTimes;
     co_return stored.has_value();

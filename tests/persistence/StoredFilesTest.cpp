@@ -39,6 +39,15 @@ T Now(Task<T> task) {
     return result.value();
 }
 
+/// The result of an operation that waits for its turn in the queues.
+template <class T>
+T Awaited(Harness& game, Task<T> task) {
+    std::optional<T> result;
+    StartTask(Keep(std::move(task), &result));
+    EXPECT_TRUE(game.StepUntil([&] { return result.has_value(); }));
+    return result.value_or(T());
+}
+
 std::string KeysOf(const Json& object) {
     std::string keys;
     for (const auto& member : object.items())
@@ -235,6 +244,22 @@ TEST_F(StoredFiles, AFailureWhileApplyingTheSettingsIsReportedAndTheRunStillLoad
     LaunchIntoIntro();
     EXPECT_EQ(game.TakeErrors("Error while loading data: Exceptiona text that cannot be redrawn"), 1);
     ExpectTheRunIntact();
+}
+
+TEST_F(StoredFiles, ANewRunCountsItsStartingCoinsAsEarnedAndAStoredRunWithoutThemCountsNone) {
+    LaunchIntoIntro();
+    EXPECT_EQ(GameplayData::Stats_CoinsEarned_Get(), 13) << "nothing stored";
+    EXPECT_EQ(GameplayData::Stats_TicketsEarned_Get(), 2);
+
+    Store(kGameFile, R"({"gameplayDataHasSession": false, "deathsDone": 1})");
+    EXPECT_TRUE(Awaited(game, Data::LoadGame(0, true)));
+    EXPECT_EQ(GameplayData::Stats_CoinsEarned_Get(), 0) << "stored without the amount";
+
+    Store(kGameFile, "{");
+    EXPECT_FALSE(Awaited(game, Data::LoadGame(0, true)));
+    EXPECT_EQ(GameplayData::Stats_CoinsEarned_Get(), 13) << "unreadable, so a new run";
+    game.TakeErrors("could not be loaded");
+    ConsolePrompt::ConsoleDisable();
 }
 
 TEST_F(StoredFiles, TheStoredQualityLevelReachesTheRendererAndMinusOneTakesThePlatforms) {
