@@ -130,7 +130,7 @@ Routine GeneralUiScript::FadeTo(float alpha, float speed) {
 // A returning player who has deposited, or bought a charm, needs no reminder to.
 void GeneralUiScript::IntroMenuContinue() {
     VirtualCursors::CursorDesiredVisibilitySet(0, false);
-    if (GameplayData::DepositGet() > 0)
+    if (GameplayData::HasDepositedSomething())
         GameplayMaster::FailsafeOverDeposit_SetTriggered();
     if (!PowerupScript::list_EquippedNormal.empty())
         GameplayMaster::FailsafeCharms_SetTriggered();

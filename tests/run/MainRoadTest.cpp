@@ -155,6 +155,30 @@ TEST_F(MainRoad, EachReminderComesOnceAndChangesNothing) {
     EXPECT_THAT(TakeHeard(), ElementsAre("DIALOGUE_FAILSAFE_OVER_DEPOSITING"));
 }
 
+class ContinuedRun : public MainRoad, public testing::WithParamInterface<int> {};
+
+TEST_P(ContinuedRun, RemindsOfTheDepositUntilTheRunHasDepositedSomething) {
+    const int deposit = GetParam();
+    Begin();
+    Record().depositedCoins = deposit;
+    StartTask(Data::SaveGame(Data::GameSavingReason::debug));
+    QuitAndStartAgain();
+    player.StartRun();
+    TakeHeard();
+
+    Record().roundDeadlineTrail = 1;
+    Record().coins = 14;
+    player.Use(GuideType::slot_Play);
+    game.StepSeconds(1);
+    const auto reminder = Contains("DIALOGUE_FAILSAFE_DEPOSIT_INTEREST_REMINDER");
+    if (deposit == 30)
+        EXPECT_THAT(TakeHeard(), reminder);
+    else
+        EXPECT_THAT(TakeHeard(), Not(reminder));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ContinuedRun, testing::Values(30, 31));
+
 TEST_F(MainRoad, PayingEarlyStartsThreeFreshRoundsAndPaysForThoseSkipped) {
     Begin();
     player.PlayRound();
