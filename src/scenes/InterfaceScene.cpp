@@ -22,9 +22,6 @@ constexpr int kScreenMenuSlots = 6;
 /// Under the charm that pops up, and over the room.
 constexpr int kMemoSortingOrder = -20;
 
-/// Dense letters, which can still be read while dimmed: a finger cannot hover over an option to light it up.
-constexpr FontMaterial kOptionInk{.face = {1, 1, 1, 2.6f}};
-
 /// The scripts live apart from the canvas, so that the game goes on while the console has hidden it.
 struct Layers {
     GameObject* scripts;
@@ -41,10 +38,9 @@ Text* NoticeLabel(GameObject* parent, float fontSize) {
     return Label(parent, "Text", At(0, 0, 560, 0), fontSize);
 }
 
+/// White, so that its menu alone decides how far it is dimmed.
 Text* OptionLabel(GameObject* parent, std::string name, const Box& box, float fontSize) {
-    Text* option = Title(parent, std::move(name), box, fontSize, Color::white);
-    option->material = &kOptionInk;
-    return option;
+    return Title(parent, std::move(name), box, fontSize, Color::white);
 }
 
 void BuildCounter(CounterBox& counter, GameObject* parent, std::string name, Vec2 corner, TextAlignment alignment) {

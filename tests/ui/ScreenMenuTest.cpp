@@ -1,6 +1,7 @@
 #include "input/VirtualCursors.h"
 #include "persistence/Data.h"
 #include "run/GameplayData.h"
+#include "support/Hands.h"
 #include "ui/InterfaceTest.h"
 #include "ui/ScreenMenuScript.h"
 
@@ -18,6 +19,43 @@ protected:
 
     std::string chosen;
 };
+
+/// The same on a display.
+class DrawnScreenMenu : public ScreenMenu {
+protected:
+    void SetUp() override {
+        game.options.display = true;
+        ScreenMenu::SetUp();
+    }
+
+    /// How far above the panel the brightest letter of an option is drawn, in steps of green.
+    static int InkOf(const Bitmap& screen, const Text* option) {
+        const Vec2 middle = PixelOf(*option->rectTransform);
+        int darkest = 255, brightest = 0;
+        for (int x = RoundToInt(middle.x) - 30; x <= RoundToInt(middle.x) + 30; ++x)
+            for (int y = RoundToInt(middle.y) - 10; y <= RoundToInt(middle.y) + 10; ++y) {
+                const int green = screen.At(x, screen.height - 1 - y).g;
+                darkest = std::min(darkest, green);
+                brightest = std::max(brightest, green);
+            }
+        return brightest - darkest;
+    }
+};
+
+TEST_F(DrawnScreenMenu, DrawsTheOptionsThatAreNotHighlightedAtAQuarter) {
+    Open(-1);
+    const auto& options = ScreenMenuScript::instance->optionsTextArray;
+    game.StepSeconds(0.6f);
+    game.input.MoveMouseTo(PixelOf(*options[1]->rectTransform));
+    game.Step(2);
+    ASSERT_EQ(ScreenMenuScript::instance->OptionsIndex(), 1);
+
+    const Bitmap screen = game.Draw();
+    const int highlighted = InkOf(screen, options[1]);
+    ASSERT_GT(highlighted, 150);
+    for (const int dimmed : {0, 2})
+        EXPECT_NEAR(InkOf(screen, options[dimmed]), highlighted / 4, 12) << dimmed;
+}
 
 TEST_F(ScreenMenu, AClickChoosesOnceTheDelayIsOver) {
     Open(-1);
