@@ -105,7 +105,12 @@ PhoneUiScript::Choice PhoneUiScript::Confirm() {
     switch (selectionIndex) {
     case PhoneUiButton::BACK_INDEX: Sound::Play("SoundPhoneBack"); return {.goBack = true};
     case PhoneUiButton::REROLL_INDEX: return {.rerolled = TryReroll()};
-    default: return {.abilityPicked = TryPick(selectionIndex - ABILITIES_SELECTION_INDEX_OFFSET)};
+    default: {
+        AbilityScript* picked = TryPick(selectionIndex - ABILITIES_SELECTION_INDEX_OFFSET);
+        if (picked)
+            SaveCall();
+        return {.abilityPicked = picked};
+    }
     }
 }
 
@@ -119,6 +124,7 @@ bool PhoneUiScript::TryReroll() {
     GameplayData::DurizoTicketsAdd(-std::max<int64_t>(cost, 0), false);
     DefinePhoneStuff(true);
     GameplayData::PhoneRerollCostIncrease();
+    SaveCall();
     SecondaryButtonsRefresh();
     FlashScreen::SpawnCamera(Colors::GetColor("olive"), 1, 2, CameraGame::firstInstance->myCamera, 0.5f);
     Sound::Play("SoundPhoneReroll");

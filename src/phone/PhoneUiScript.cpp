@@ -121,7 +121,10 @@ Routine PhoneUiScript::Offer() {
     selectionIndex = -1;
     int& calls = GameplayData::Instance()->_phone_PickupWithAbilities_OverallCounter;
     calls = SaturatingAdd(calls, 1);
+    const bool drawsOffers = !GameplayData::Instance()->_phone_pickedUpOnceLastDeadline;
     DefinePhoneStuff(false);
+    if (drawsOffers)
+        SaveCall();
     uiHolder->SetActive(true);
     co_await Seconds(0.5f);
 
@@ -158,8 +161,12 @@ Routine PhoneUiScript::Reply(const AbilityScript* picked) {
     chosen->HighlightOff();
 }
 
-Routine PhoneUiScript::HangUp() {
+void PhoneUiScript::SaveCall() {
     StartTask(Data::SaveGame(Data::GameSavingReason::phoneSaveTime));
+}
+
+Routine PhoneUiScript::HangUp() {
+    SaveCall();
     GameplayData::Instance()->_phone_pickedUpOnceLastDeadline = true;
     uiHolder->SetActive(false);
     VirtualCursors::CursorDesiredVisibilitySet(0, false);

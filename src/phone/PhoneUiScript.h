@@ -58,6 +58,9 @@ private:
     Routine Reply(const AbilityScript* picked);
     Routine HangUp();
     void ClosingDialogueEvaluate();
+    /// Offers drawn and picks made are saved at once: quitting in the middle of a call must neither draw new offers
+    /// for nothing nor lose the ability picked.
+    static void SaveCall();
 
     // What is offered, in PhoneOffers.cpp.
     void DefinePhoneStuff(bool refreshRequestedThis);

@@ -3,6 +3,8 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/World.h"
 #include "engine/text/Text.h"
+#include "persistence/Data.h"
+#include "persistence/PlatformDataMaster.h"
 #include "phone/AbilityScript.h"
 #include "phone/PhoneScript.h"
 #include "phone/PhoneUiScript.h"
@@ -215,6 +217,36 @@ TEST_F(Phone, OffersStayUntilRerolledAndThePickShowsOnTheToyPhone) {
     EXPECT_TRUE(ToyPhoneScript::instance->labelText->text.ends_with("2/2"));
     Press("ToyBack");
     EXPECT_FALSE(ToyPhoneUIScript::IsEnabled());
+}
+
+TEST_F(Phone, QuittingDuringACallKeepsItsOffersItsRerollAndAPickAlreadyMade) {
+    const auto quitAndContinue = [this] {
+        player.WaitFor("the save", std::not_fn(PlatformDataMaster::IsSaving));
+        game.ReloadSavedGame();
+        player.StartRun();
+    };
+    PhoneScript::ResetForDeadline();
+    G::DurizoTicketsSet(2);
+    // As the paid debt saves the run with its call waiting.
+    StartTask(Data::SaveGame(Data::GameSavingReason::debug));
+    Answer();
+    const std::vector<Id> first = TheRun()._phone_AbilitiesToPick;
+    quitAndContinue();
+    Answer();
+    EXPECT_EQ(TheRun()._phone_AbilitiesToPick, first);
+
+    Press("CallReroll");
+    const std::vector<Id> second = TheRun()._phone_AbilitiesToPick;
+    quitAndContinue();
+    ASSERT_EQ(TheRun()._phone_AbilitiesToPick, second);
+    EXPECT_EQ(G::DurizoTicketsGet(), 1);
+    EXPECT_EQ(G::PhoneRerollCostGet(), 2);
+
+    Answer();
+    Press("CallOffer1");
+    quitAndContinue();
+    EXPECT_THAT(TheRun().phoneAbilitiesPickHistory, ElementsAre(second[1]));
+    EXPECT_TRUE(PhoneScript::HasNoDialogue());
 }
 
 TEST_F(Phone, TheHandsetSlidesInAndOutWithoutOvershootingAtTenFramesASecond) {
