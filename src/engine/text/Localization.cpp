@@ -26,7 +26,7 @@ std::filesystem::path PathOf(const std::string& name) {
 }
 
 Table Load(const std::filesystem::path& path) {
-    // A language may be chosen that no table was written for; it has no texts, rather than no game.
+    // A language can be chosen that has no table: then every term is missing, as one that a table lacks.
     if (!std::filesystem::exists(path))
         return {};
     try {
