@@ -2,7 +2,10 @@
 
 #include "charms/PowerupScript.h"
 #include "engine/canvas/Image.h"
+#include "framework/CameraGame.h"
+#include "framework/ClassExtensions.h"
 #include "framework/PlatformMaster.h"
+#include "framework/Util.h"
 
 namespace {
 
@@ -89,4 +92,15 @@ void TerminalNodeScript::Update() {
         Lerp(MeshShifter->LocalPosition(), selected ? kSelectedLift : Vec3(0), Clock::Delta() * 10));
     nodeImage->sprite = selected ? nodeSprite_On : nodeSprite_Off;
     nodeImage->SetEnabled(myPowerup != nullptr);
+    TurnIconTowardsCamera();
+}
+
+void TerminalNodeScript::TurnIconTowardsCamera() {
+    const Transform& camera = *CameraGame::firstInstance->transform;
+    const Vec3 eye = camera.Position();
+    const Vec3 icon = extraIconRotator->Position();
+    SetLocalYAngle(extraIconRotator, Util::AxisToAngle2D(eye.x - icon.x, icon.z - eye.z) + 90);
+    // Taken afresh from the rotator each frame, so that the tilt of the screen cannot build up in it.
+    extraIconImage->transform->SetLocalEuler(Vec3(0));
+    SetYAngle(extraIconImage->transform, camera.Euler().y - 180);
 }

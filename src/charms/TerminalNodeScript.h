@@ -19,6 +19,8 @@ public:
     Ref<Image> nodeImage;
     SpritePtr nodeSprite_Off, nodeSprite_On;
     Ref<Transform> MeshShifter, MeshHolder;
+    /// Carries the state icon, and is kept turned towards the camera.
+    Ref<Transform> extraIconRotator;
     Ref<Image> extraIconImage;
     SpritePtr extraSprite_Locked, extraSprite_Offer, extraSprite_OutOfStock, extraSprite_JustUnlocked;
 
@@ -26,6 +28,7 @@ protected:
     void Update() override;
 
 private:
+    void TurnIconTowardsCamera();
     GameObject* CopyOf(const PowerupScript& powerup);
     SpritePtr IconOf(TerminalPowerupState state) const;
 

@@ -124,8 +124,12 @@ TerminalNodeScript* BuildNode(GameObject* page, const Box& box) {
     node->MeshHolder = GameObject::Create("Models", node->MeshShifter->gameObject)->transform;
     node->MeshHolder->SetLocalScale(Vec3(0.68f));
 
-    node->extraIconImage = Picture(frame->gameObject, "State", Px(20, -22, 28, 28), "");
-    SetLocalZ(node->extraIconImage->transform, -0.01f);
+    RectTransform* rotator = Holder(frame->gameObject, "StateRotator", Px(20, -22, 28, 28));
+    SetLocalZ(rotator->transform, -0.01f);
+    node->extraIconRotator = rotator->transform;
+    node->extraIconImage = Picture(rotator->gameObject, "State", Fill(), "");
+    // The icon turns its back to the camera, so it is drawn mirrored to read the right way round.
+    node->extraIconImage->transform->SetLocalScale({-1, 1, 1});
     node->extraSprite_Locked = Sprite::Find("TerminalLocked");
     node->extraSprite_Offer = Sprite::Find("CoinSymbolOrange32");
     node->extraSprite_OutOfStock = Sprite::Find("TerminalOutOfStock");

@@ -1,6 +1,7 @@
 #include "charms/CharmTest.h"
 #include "charms/TerminalNodeScript.h"
 #include "charms/TerminalScript.h"
+#include "engine/canvas/Image.h"
 
 #include <set>
 
@@ -117,4 +118,21 @@ TEST_F(TerminalTest, TheCheapestPricedUnlockIsSoldOncePerRun) {
     EXPECT_EQ(Terminal().StateGet(), State::notification);
     TerminalScript::Initialize();
     EXPECT_EQ(Terminal().PowerupState_Get(Get(Dice_4)), TerminalPowerupState::outOfStock);
+}
+
+TEST_F(TerminalTest, StateIconsStandTurnedTowardsTheSeatedPlayer) {
+    LogIn();
+    const Transform& camera = *CameraGame::firstInstance->transform;
+    for (const TerminalNodeScript* node : Terminal().navigationButtons_PowerupNodes) {
+        const Vec3 eye = camera.Position(), icon = node->extraIconRotator->Position();
+        const float towardsEye = std::atan2(icon.z - eye.z, eye.x - icon.x) * kRadToDeg + 90;
+        EXPECT_NEAR(DeltaAngle(node->extraIconRotator->LocalEuler().y, towardsEye), 0, 0.01f);
+
+        const Transform& image = *node->extraIconImage->transform;
+        EXPECT_NEAR(DeltaAngle(image.Euler().y, camera.Euler().y - 180), 0, 0.01f);
+        // Turned round, but still read from left to right, and not leaning over.
+        const Vec3 imageRight = image.TransformPoint(kRight) - image.Position();
+        EXPECT_GT(glm::dot(glm::normalize(imageRight), camera.Right()), 0.9f);
+        EXPECT_GT(glm::dot(image.Up(), camera.Up()), 0.9f);
+    }
 }
