@@ -87,9 +87,10 @@ bool GameplayMaster::DieTry(DeathStep initialDeathStep, bool callLastChanceCallb
     instance->deathStep = initialDeathStep;
     ++deathsNumSinceStartup;
     SetGamePhase(GamePhase::death);
-    ShowCursor(false);
     ATMScript::instance->skullPicture->SetActive(true);
     CloseEveryScreen();
+    // Last, because a closing screen or question gives back the pointer it found, as when Restart is answered.
+    ShowCursor(false);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/devices/Devices.h"
 #include "framework/CameraUiGlobal.h"
 #include "framework/Level.h"
+#include "input/VirtualCursors.h"
 #include "mobile/MobileTouchPanel.h"
 #include "persistence/Data.h"
 #include "persistence/GameData.h"
@@ -143,6 +144,22 @@ TEST_F(PauseMenu, DeletingDataAsksTwice) {
         EXPECT_EQ(MainMenuScript::IsEnabled(), !sure);
     }
     EXPECT_EQ(GameplayMaster::GetGamePhase(), GamePhase::death);
+}
+
+TEST_F(PauseMenu, RestartingKeepsThePointerHiddenOverTheFallAndTheStatistics) {
+    Pause();
+    Choose("MENU_OPTION_RESTART");
+    Answer(true);
+    ASSERT_EQ(GameplayMaster::GetGamePhase(), GamePhase::death);
+    int frame = 0;
+    ASSERT_TRUE(game.StepUntil([&] {
+        // The mouse keeps moving, which would bring out a pointer that is only allowed to show.
+        game.input.MoveMouseTo({480 + static_cast<float>(++frame % 50), 270});
+        EXPECT_FALSE(VirtualCursors::IsCursorVisible(0)) << "frame " << frame;
+        return StatsScript::IsEnabled() || HasFailure();
+    }));
+    game.StepSeconds(2);
+    EXPECT_FALSE(VirtualCursors::IsCursorVisible(0));
 }
 
 TEST_F(PauseMenu, RestartingLeadsThroughTheStatisticsAndTheLoadingScreensToANewRun) {
