@@ -40,17 +40,24 @@ TEST_F(DevicesTest, AKeyIsKnownBySymbolAndByPlace) {
     EXPECT_FALSE(Keyboard::IsHeld(Key::W) || Keyboard::IsHeld(Key::Undefined));
 }
 
-TEST_F(DevicesTest, CaptureDropsTheFirstMotionAndYieldsToOtherWindows) {
+TEST_F(DevicesTest, CaptureKeepsThePlayersMotionButNotItsOwnWarpAndYieldsToOtherWindows) {
     input.MoveMouseTo({100, 50});
     input.KeyDown(Key::W);
     Devices::Update();
     Mouse::SetCaptured(true);
-    input.Send(MouseMoveEvent{{480, 270}, {380, 220}});
-    input.Send(MouseMoveEvent{{483, 270}, {3, 0}});
+    input.MoveMouseBy({3, 0});
+    input.MoveMouseBy({2, 1});
     Devices::Update();
     EXPECT_TRUE(input.mouseCaptured);
-    EXPECT_EQ(Mouse::Motion(), Vec2(3, 0));
+    EXPECT_EQ(Mouse::Motion(), Vec2(5, 1)) << "the first movement after a capture is the player's too";
     EXPECT_EQ(Mouse::Position(), Vec2(100, 50));
+
+    Mouse::SetCaptured(false);
+    input.Send(MouseMoveEvent{{300, 200}, {200, 150}, true});
+    Devices::Update();
+    EXPECT_EQ(Mouse::Motion(), Vec2(0)) << "the pointer put back where it was";
+    EXPECT_EQ(Mouse::Position(), Vec2(300, 200));
+    Mouse::SetCaptured(true);
 
     input.Send(FocusEvent{false});
     Devices::Update();

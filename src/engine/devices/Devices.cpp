@@ -21,7 +21,6 @@ struct MouseState {
     Vec2 wheel{}, previousWheel{};
     bool captureWanted = false;
     bool captured = false;
-    bool dropNextMotion = false;
     bool systemCursorShown = true;
 };
 
@@ -57,8 +56,6 @@ void ApplyCapture() {
     if (captured == mouse.captured)
         return;
     mouse.captured = captured;
-    // Taking the mouse warps it, which the window system reports as one large movement.
-    mouse.dropNextMotion = captured;
     if (state.source)
         state.source->CaptureMouse(captured);
 }
@@ -127,7 +124,7 @@ void Apply(const MouseMoveEvent& event) {
     MouseState& mouse = state.mouse;
     if (!mouse.captured)
         mouse.position = event.position;
-    if (!std::exchange(mouse.dropNextMotion, false))
+    if (!event.warped)
         mouse.motion += event.motion;
 }
 

@@ -51,6 +51,8 @@ struct TextEvent {
 struct MouseMoveEvent {
     Vec2 position{};
     Vec2 motion{};
+    /// The pointer was put there for the engine, as when a captured mouse is let go; the player did not move it.
+    bool warped = false;
 };
 
 struct MouseButtonEvent {

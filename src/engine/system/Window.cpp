@@ -101,6 +101,7 @@ public:
     }
 
     void CaptureMouse(bool captured) override {
+        warpTarget_.reset();
         if (captured)
             SDL_GetMouseState(&mouseBeforeCapture_.x, &mouseBeforeCapture_.y);
         SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
@@ -110,8 +111,10 @@ public:
         else if (!SDL_HasScreenKeyboardSupport())
             SDL_StartTextInput();
         // The game's pointer stood still meanwhile, so that is where the mouse comes back.
-        if (!captured && SDL_GetKeyboardFocus() == window_.get())
+        if (!captured && SDL_GetKeyboardFocus() == window_.get()) {
             SDL_WarpMouseInWindow(window_.get(), mouseBeforeCapture_.x, mouseBeforeCapture_.y);
+            warpTarget_ = mouseBeforeCapture_;
+        }
     }
 
     void ShowSystemCursor(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
@@ -135,8 +138,12 @@ private:
         return Vec2(fraction.x, 1 - fraction.y) * Vec2(pixels_.width, pixels_.height) - Vec2(picture.x, picture.y);
     }
 
-    MouseMoveEvent TranslateMotion(const SDL_MouseMotionEvent& event) const {
-        return {ToScreen(Vec2(event.x, event.y) / Vec2(points_.width, points_.height)), Vec2(event.xrel, -event.yrel)};
+    MouseMoveEvent TranslateMotion(const SDL_MouseMotionEvent& event) {
+        const bool warped = warpTarget_ && warpTarget_->x == event.x && warpTarget_->y == event.y;
+        if (warped)
+            warpTarget_.reset();
+        return {ToScreen(Vec2(event.x, event.y) / Vec2(points_.width, points_.height)), Vec2(event.xrel, -event.yrel),
+                warped};
     }
 
     FingerEvent TranslateFinger(const SDL_TouchFingerEvent& event, FingerPhase phase) const {
@@ -182,6 +189,7 @@ private:
     PixelSize points_; ///< The window in the units of mouse events; fewer than pixels on a high-density display.
     PixelSize monitor_;
     SDL_Point mouseBeforeCapture_{};
+    std::optional<SDL_Point> warpTarget_; ///< Where the last warp put the pointer, until the motion it makes arrives.
 };
 
 } // namespace
