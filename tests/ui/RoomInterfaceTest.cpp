@@ -1,8 +1,12 @@
 #include "charms/PowerupScript.h"
 #include "charms/StoreCapsuleScript.h"
 #include "engine/core/StringUtil.h"
+#include "engine/render/Outline.h"
 #include "framework/CameraGame.h"
+#include "room/CameraController.h"
+#include "room/PlayerScript.h"
 #include "run/GameplayData.h"
+#include "scenes/Fixtures.h"
 #include "scenes/Menus.h"
 #include "ui/DeadlineBonusScreen.h"
 #include "ui/DeadlineScreenScript.h"
@@ -127,6 +131,28 @@ TEST_F(RoomInterface, TheDeadlineScreensFollowTheDebt) {
     EXPECT_EQ(DeadlineScreenScript::instance->deadlineText->text, "DEADLINE 4");
     EXPECT_THAT(DeadlineBonusScreen::instance->bodyText_Coins->text,
                 StartsWith(GameplayData::DeadlineReward_CoinsGet(3).ToString() + "<sprite"));
+}
+
+TEST_F(RoomInterface, TheWholeFrontOfTheSlotMachineOffersARound) {
+    const DiegeticMenuElement& machine = *Player::ElementWith(GuideType::slot_Play);
+    const Vec3 glass = RoomNode("Collider_Screen")->transform->Position();
+    const Vec3 tray = RoomNode("Plate")->transform->Position();
+    const std::pair<std::string_view, Vec3> targets[]{
+        {"the glass", glass}, {"the coin tray", tray}, {"the cabinet below the tray", tray - kUp * 1.5f}};
+    for (const auto& [name, target] : targets) {
+        SCOPED_TRACE(name);
+        PlayerScript::instanceP1->transform->SetPosition({target.x, 0, target.z - 4.5f});
+        game.Step();
+        const Vec3 sight = target - CameraGame::firstInstance->transform->Position();
+        CameraController::SetFreeCameraRotation({-std::atan2(sight.y, glm::length(Vec2(sight.x, sight.z))) * kRadToDeg,
+                                                 std::atan2(sight.x, sight.z) * kRadToDeg, 0});
+        game.StepSeconds(1);
+        EXPECT_TRUE(machine.IsMouseOnMe());
+        EXPECT_TRUE(machine.myOutline->IsEnabled());
+        EXPECT_TRUE(PromptGuideScript::IsEnabled());
+        EXPECT_THAT(PromptGuideScript::instance->text->text,
+                    HasSubstr(Strings::UiText("SCREEN_PROMPT_TEXT_BEGIN_ROUND")));
+    }
 }
 
 } // namespace

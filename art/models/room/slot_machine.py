@@ -210,7 +210,8 @@ def slot_machine(m):
         floppy(deck, shell)
     effect_anchors(body)
 
-    m.collider("SlotMachine", (4.3, 6, 2.6), at=(0, 7, 5.65))
+    # The whole front answers the aim, the cabinet and the coin tray as much as the glass.
+    m.collider("SlotMachine", (4.3, 10, 2.6), at=(0, 5, 5.65))
     # Low enough not to come between the seat and the glass.
     m.collider("SlotBody", (4.8, 4, 3.2), at=(0.2, 2, 5.4))
     m.node("Light_Slot", at=(0, 6.6, 3), color="#ffd9a0", intensity=1.15, range=7.0)
