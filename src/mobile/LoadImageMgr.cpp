@@ -10,6 +10,9 @@ namespace {
 constexpr std::string_view kFileScheme = "file://";
 constexpr std::string_view kExtension = ".png";
 constexpr size_t kDigestLength = 32;
+/// The widest texture that every OpenGL ES 3 device takes. A picture that claims more is refused before it is decoded,
+/// which could take gigabytes and hold up the frame for half a minute.
+constexpr int kLargestSide = 2048;
 
 std::string CacheFile(const std::string& url) {
     return fmt::format("{0}/{1}.png", LoadImageMgr::GetLocalPath(), LoadImageMgr::GetMD5(url));
@@ -29,6 +32,11 @@ TexturePtr Fail(std::string_view error, const std::string& url) {
 }
 
 TexturePtr Decode(std::string_view bytes, const std::string& url) {
+    const std::optional<std::pair<int, int>> size = Bitmap::DeclaredSize(bytes);
+    if (!size)
+        return Fail("Not a picture", url);
+    if (const auto [width, height] = *size; std::max(width, height) > kLargestSide)
+        return Fail(fmt::format("The picture is too large at {} by {} pixels", width, height), url);
     std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
     if (!bitmap)
         return Fail("Not a picture", url);

@@ -108,4 +108,35 @@ TEST_F(WebServicesTest, FailuresAndFilesOutsideTheCacheDeliverNothing) {
     }
 }
 
+TEST_F(WebServicesTest, APictureLargerThanATextureCanBeIsRefusedFromItsHeader) {
+    using namespace std::string_literals;
+    // Headers alone, of pictures that would take a gigabyte to decode: the size is read from them all the same.
+    const std::string hugePng = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x40\0\0\0\x40\0\x08\x06\0\0\0\0\0\0\0"s;
+    const std::string hugeJpeg = "\xff\xd8\xff\xc0\0\x11\x08\x40\0\x40\0\x03\x01\x22\0\x02\x11\x01\x03\x11\x01"s;
+    for (const std::string& header : {hugePng, hugeJpeg}) {
+        EXPECT_EQ(Bitmap::DeclaredSize(header), std::pair(16384, 16384));
+        EXPECT_FALSE(Bitmap::Decode(header));
+    }
+
+    const std::pair<std::string, std::string> refused[] = {{"/wide", Bitmap(2049, 1).EncodePng()},
+                                                           {"/tall", Bitmap(1, 2049).EncodePng()},
+                                                           {"/png", hugePng},
+                                                           {"/jpeg", hugeJpeg}};
+    LoadImageMgr cache;
+    for (const auto& [path, body] : refused) {
+        server.Set(path, {.body = body});
+        bool succeeded = true;
+        Finish(
+            StartTask(LoadImageMgr::DownloadImage(server.Url(path), [&](bool done, TexturePtr) { succeeded = done; })));
+        EXPECT_FALSE(succeeded) << path;
+        EXPECT_FALSE(Load(cache, server.Url(path))) << path;
+        EXPECT_FALSE(Files::Exists(CacheFile(server.Url(path)))) << path;
+    }
+
+    server.Set("/widest", {.body = Bitmap(2048, 1).EncodePng()});
+    const TexturePtr widest = Load(cache, server.Url("/widest"));
+    ASSERT_TRUE(widest);
+    EXPECT_EQ(widest->Pixels().width, 2048);
+}
+
 } // namespace

@@ -20,6 +20,15 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     return FromBytes(width, height, data.get());
 }
 
+std::optional<std::pair<int, int>> Bitmap::DeclaredSize(std::string_view bytes) {
+    int width = 0;
+    int height = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                               &height, nullptr))
+        return std::nullopt;
+    return std::pair(width, height);
+}
+
 std::string Bitmap::EncodePng() const {
     std::string file;
     const auto append = [](void* target, void* bytes, int size) {

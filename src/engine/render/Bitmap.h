@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -38,6 +39,8 @@ struct Bitmap {
 
     /// Reads the bytes of a PNG or JPEG file; nothing when they are neither.
     static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// The width and height that a PNG or JPEG file gives in its header, read without decoding the picture.
+    static std::optional<std::pair<int, int>> DeclaredSize(std::string_view bytes);
     /// The bytes of a PNG file.
     std::string EncodePng() const;
     /// Copies pixels of four bytes each.
