@@ -1,6 +1,7 @@
 #include "charms/PowerupScript.h"
 #include "charms/StoreCapsuleScript.h"
 #include "framework/Translation.h"
+#include "input/VirtualCursors.h"
 #include "persistence/Data.h"
 #include "persistence/GameData.h"
 #include "persistence/PlatformDataMaster.h"
@@ -262,7 +263,14 @@ TEST_P(LastSeconds, TheFallInterruptsWhateverThePlayerIsDoing) {
     GoBroke();
     player.WaitFor("the last count", [] { return GameplayMaster::DeathCountdownGet() == 0; });
     GetParam().begin();
+    int framesWithPointer = 0;
+    game.onFrame.Add(&game, [&] {
+        const bool falling = CameraController::GetPositionKind() == CameraPositionKind::Falling;
+        framesWithPointer += (falling || StatsScript::IsEnabled()) && VirtualCursors::CursorDesiredVisibilityGet(0);
+    });
     player.WaitFor("the statistics", StatsScript::IsEnabled);
+    game.onFrame.RemoveAll(&game);
+    EXPECT_EQ(framesWithPointer, 0) << "the pointer may show over the fall and the statistics";
     EXPECT_EQ(CameraController::GetPositionKind(), CameraPositionKind::Falling);
     EXPECT_FALSE(ScreenMenuScript::IsEnabled());
     player.WaitForNextRun();
