@@ -11,7 +11,7 @@ constexpr std::string_view kFileScheme = "file://";
 constexpr std::string_view kExtension = ".png";
 constexpr size_t kDigestLength = 32;
 /// The widest texture that every OpenGL ES 3 device takes. A picture that claims more is refused before it is decoded,
-/// which could take gigabytes and hold up the frame for half a minute.
+/// which could take gigabytes and hold up the frame for seconds.
 constexpr int kLargestSide = 2048;
 
 std::string CacheFile(const std::string& url) {
