@@ -125,6 +125,59 @@ TEST(Record, UnusableMembersKeepTheirDefaults) {
         EXPECT_THROW(RecordFromJson(text, read), JsonError);
 }
 
+TEST(BigInt, LeadingDigitsAreExactAtAnySize) {
+    const BigInt ten = 10;
+    std::vector<BigInt> cases{0, -7, 999'999, 1'000'000, -BigInt::Pow(3, 5000), BigInt::Pow(7, 9000)};
+    // Around values where an estimate of the digits would fall on a boundary.
+    for (const int digits : {620, 3000, 12'000})
+        for (const BigInt& start : {BigInt(1), BigInt(123'455), BigInt(999'999), BigInt(100'000)})
+            for (const int offset : {-1, 0, 1})
+                cases.push_back(start * BigInt::Pow(ten, digits) + offset);
+    for (const BigInt& value : cases) {
+        const std::string written = value.Abs().ToString();
+        for (const int count : {1, 6, 18}) {
+            const BigInt::Digits digits = value.LeadingDigits(count);
+            EXPECT_EQ(digits.count, std::ssize(written)) << written.size();
+            EXPECT_EQ(std::to_string(digits.leading), written.substr(0, count)) << written.size();
+        }
+    }
+}
+
+TEST(Record, OneUnusableElementCostsOnlyItself) {
+    Shop read;
+    RecordFromJson(R"({"open":[false,"x",true,0],"bytes":[256,7],"crates":[{"size":2},5,[]]})", read);
+    EXPECT_EQ(read.open, (std::vector<bool>{false, false, true, false})) << "the value that was there, or the default";
+    EXPECT_EQ(read.bytes, (std::vector<uint8_t>{1, 7}));
+    ASSERT_EQ(read.crates.size(), 3u);
+    EXPECT_EQ(read.crates[0].size, 2);
+    EXPECT_EQ(read.crates[1].size, 3);
+}
+
+TEST(Record, AMalformedSequenceReadsAsOneReplacementCharacter) {
+    struct Shelf {
+        std::string label;
+        void Fields(Archive& field) { field("label", label); }
+    };
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"a\xFF"
+         "b",
+         "a\uFFFD"
+         "b"},
+        {"\x80\xBF", "\uFFFD\uFFFD"},
+        {"\xC0\xAF", "\uFFFD\uFFFD"},                     // a long form of '/'
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},           // a surrogate
+        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond U+10FFFF
+        {"\xE2\x82x", "\uFFFDx"},                         // cut short
+        {"\xF0\x9F\x98", "\uFFFD"},                       // cut short by the end of the string
+        {"\xE2\x82\xAC\xF0\x9F\x98\x80", "\u20AC\U0001F600"},
+    };
+    for (const auto& [stored, read] : cases) {
+        Shelf shelf;
+        RecordFromJson(fmt::format(R"({{"label": "{}", "unknown": ["{}"]}})", stored, stored), shelf);
+        EXPECT_EQ(shelf.label, read);
+    }
+}
+
 TEST(Random, ASeedRepeatsAndRangesExcludeTheirEnd) {
     RandomStream a(5), b(5);
     int seen[3] = {};

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -58,6 +60,96 @@ TEST_F(FilesTest, MissingIsNotUnreadableAndNothingSetAsideIsLost) {
     EXPECT_EQ(Files::Read(second).bytes, "second");
     EXPECT_FALSE(Files::Exists(path));
     EXPECT_FALSE(Files::Move(first, second));
+}
+
+TEST_F(FilesTest, ALinkIsWrittenThroughAndKept) {
+    namespace fs = std::filesystem;
+    const std::string synced = folder + "/synced";
+    ASSERT_TRUE(Files::CreateFolder(synced));
+    const std::string path = folder + "/saves/save.json";
+    ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(path)));
+    const auto link = [](const std::string& target, const std::string& at) {
+        fs::remove(at);
+        fs::create_symlink(target, at);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"absolute", [&] { link(synced + "/a.json", path); }},
+        {"relative", [&] { link("../synced/a.json", path); }},
+        {"a chain",
+         [&] {
+             link("../synced/b.json", path);
+             link("a.json", synced + "/b.json");
+         }},
+    };
+    for (const auto& [name, makeLink] : cases) {
+        fs::remove(synced + "/a.json");
+        makeLink();
+        ASSERT_TRUE(Files::Write(path, "first")) << name << ", a link to nothing yet";
+        ASSERT_TRUE(Files::Write(path, "second")) << name;
+        EXPECT_TRUE(fs::is_symlink(path)) << name;
+        EXPECT_EQ(Files::Read(synced + "/a.json").bytes, "second") << name;
+
+        const std::string aside = synced + "/a.json.damaged";
+        ASSERT_TRUE(Files::SetAside(path)) << name;
+        EXPECT_TRUE(fs::is_symlink(path) && Files::Read(aside).bytes == "second") << name;
+        fs::remove(aside);
+        ASSERT_TRUE(Files::Write(path, "third")) << name;
+        EXPECT_TRUE(Files::Delete(path) && fs::is_symlink(path)) << name;
+        EXPECT_EQ(Files::Read(path).status, Files::ReadStatus::Missing) << name;
+    }
+
+    link("loop.json", folder + "/loop.json");
+    EXPECT_THAT(Files::Write(folder + "/loop.json", "x").error, HasSubstr("circle"));
+    for (const std::string& place : {synced, Files::FolderOf(path)})
+        for (const auto& file : fs::directory_iterator(place))
+            EXPECT_THAT(file.path().string(), testing::Not(HasSubstr(".tmp"))) << "nothing is left over";
+}
+
+TEST_F(FilesTest, AFileGetsTheModeOfANewFileAfterEveryWrite) {
+    const std::string path = folder + "/save.json";
+    for (const mode_t mask : {022, 077, 002}) {
+        const mode_t usual = umask(mask);
+        const bool written = Files::Write(path, "text") && Files::Write(path, "again");
+        umask(usual);
+        ASSERT_TRUE(written);
+        struct stat status {};
+        ASSERT_EQ(stat(path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+    }
+}
+
+TEST_F(FilesTest, WhatIsNoRegularFileIsUnreadableAtOnce) {
+    const std::string pipe = folder + "/save.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    alarm(30); // A pipe without a writer used to stop the reader for good.
+    EXPECT_EQ(Files::Read(pipe).status, Files::ReadStatus::Unreadable);
+    EXPECT_EQ(Files::Read("/dev/zero").status, Files::ReadStatus::Unreadable);
+    alarm(0);
+}
+
+TEST_F(FilesTest, OnlyTheLeftoversOfAFilesOwnWritesAreRemoved) {
+    namespace fs = std::filesystem;
+    const std::string path = folder + "/save.json";
+    const char* ours[] = {"save.json.tmp-Ab12Cd", "save.json.tmp-XXXXXX", "synced/real.json.tmp-9zZ9zz"};
+    const char* others[] = {"save.json.tmp-Ab12C",   "save.json.tmp-Ab12Cde", "save.json.tmp-Ab!2Cd",
+                            "other.json.tmp-Ab12Cd", "save.jsontmp-Ab12Cd",   "synced/save.json.tmp-Ab12Cd",
+                            "save.json.damaged"};
+    ASSERT_TRUE(Files::CreateFolder(folder + "/synced"));
+    for (const char* name : ours)
+        ASSERT_TRUE(Files::Write(folder + "/" + name, "cut"));
+    for (const char* name : others)
+        ASSERT_TRUE(Files::Write(folder + "/" + name, "keep"));
+    ASSERT_TRUE(Files::CreateFolder(folder + "/save.json.tmp-Folder"));
+    fs::create_symlink(folder + "/other.json.tmp-Ab12Cd", folder + "/save.json.tmp-Link12");
+    fs::create_symlink(folder + "/synced/real.json", path);
+
+    EXPECT_EQ(Files::RemoveLeftovers(path), 3);
+    for (const char* name : ours)
+        EXPECT_FALSE(fs::exists(folder + "/" + name)) << name;
+    for (const char* name : others)
+        EXPECT_EQ(Files::Read(folder + "/" + name).bytes, "keep") << name;
+    EXPECT_TRUE(fs::is_directory(folder + "/save.json.tmp-Folder"));
+    EXPECT_TRUE(fs::is_symlink(folder + "/save.json.tmp-Link12"));
 }
 
 TEST_F(FilesTest, PreferencesOutliveADamagedFile) {

@@ -105,6 +105,65 @@ std::string BigInt::ToString() const {
     return Number::Of(*this).str();
 }
 
+namespace {
+
+// Up to this size writing out every digit costs no more than a few microseconds.
+constexpr unsigned kBitsWrittenOut = 2048;
+constexpr long double kLog10Of2 = 0.301029995663981195213738894724493026768189881462108541310L;
+
+BigInt::Digits ByWritingOut(const Value& magnitude, int count) {
+    const std::string digits = magnitude.str();
+    return {std::ssize(digits), std::stoll(digits.substr(0, static_cast<size_t>(count)))};
+}
+
+/// By division, given a count of digits that is right or one off.
+BigInt::Digits ByDivision(const Value& magnitude, int64_t digits, int count) {
+    const Value least = pow(Value(10), static_cast<unsigned>(count - 1));
+    Value leading = magnitude / pow(Value(10), static_cast<unsigned>(digits - count));
+    if (leading >= least * 10) {
+        leading /= 10;
+        ++digits;
+    } else if (leading < least) {
+        --digits;
+        leading = magnitude / pow(Value(10), static_cast<unsigned>(digits - count));
+    }
+    return {digits, leading.convert_to<int64_t>()};
+}
+
+} // namespace
+
+BigInt::Digits BigInt::LeadingDigits(int count) const {
+    count = std::clamp(count, 1, 18);
+    const Value magnitude = abs(Number::Of(*this));
+    if (magnitude < Value(10))
+        return {1, magnitude.convert_to<int64_t>()};
+    const auto bits = static_cast<unsigned>(msb(magnitude)) + 1;
+    if (bits <= kBitsWrittenOut)
+        return ByWritingOut(magnitude, count);
+
+    // The logarithm from the top 64 bits. Its error is some units in its last place, so the digits it gives can be
+    // wrong only where they are within a hair of a whole number, and there only division is sure.
+    const unsigned shift = bits - 64;
+    const auto top = static_cast<long double>((magnitude >> shift).convert_to<uint64_t>());
+    const long double logarithm = std::log10(top) + static_cast<long double>(shift) * kLog10Of2;
+    const auto digits = static_cast<int64_t>(std::floor(logarithm)) + 1;
+    const long double leading = std::pow(10.0L, logarithm - static_cast<long double>(digits - count));
+    const long double margin = leading * 64 * (logarithm + 64) * std::numeric_limits<long double>::epsilon();
+    if (std::abs(leading - std::round(leading)) > margin)
+        return {digits, static_cast<int64_t>(leading)};
+
+    // Such a value is rare, but it may be asked for on many frames.
+    struct Answer {
+        Value magnitude;
+        int count = 0;
+        Digits digits;
+    };
+    thread_local Answer last;
+    if (last.count != count || last.magnitude != magnitude)
+        last = {magnitude, count, ByDivision(magnitude, digits, count)};
+    return last.digits;
+}
+
 int64_t BigInt::ToInt64() const {
     using Limits = std::numeric_limits<int64_t>;
     if (Number::Of(*this) >= Limits::max())

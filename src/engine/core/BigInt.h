@@ -40,8 +40,14 @@ public:
 
     /// The shortest form that FromByteArray reads back.
     std::vector<uint8_t> ToByteArray() const;
-    /// Plain decimal digits. `fmt::format("{}", value)` gives the same.
+    /// Plain decimal digits. `fmt::format("{}", value)` gives the same. Slow for a number of a million digits.
     std::string ToString() const;
+    struct Digits {
+        int64_t count = 1;   ///< How many decimal digits the magnitude has; 0 has one.
+        int64_t leading = 0; ///< The first of them, as many as asked for, as a number.
+    };
+    /// The start of the magnitude's digits, up to 18 of them, and how many there are: quick for a number of any size.
+    Digits LeadingDigits(int count) const;
     /// Saturates.
     int64_t ToInt64() const;
     double ToDouble() const;

@@ -14,6 +14,50 @@ using Json = nlohmann::ordered_json;
 // Copying a value recurses, so a hostile file could otherwise overflow the stack.
 constexpr int kDeepestNesting = 32;
 
+/// The length of the well-formed UTF-8 sequence at the start of the text, or of the part of one that is there.
+size_t SequenceLength(std::string_view text, bool& whole) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    whole = lead < 0x80;
+    if (whole)
+        return 1;
+    // The bytes that may follow each lead, which rules out long forms, surrogates and values beyond U+10FFFF.
+    int following = -1;
+    unsigned char least = 0x80;
+    unsigned char most = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        following = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        following = 2;
+        least = lead == 0xE0 ? 0xA0 : 0x80;
+        most = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        following = 3;
+        least = lead == 0xF0 ? 0x90 : 0x80;
+        most = lead == 0xF4 ? 0x8F : 0xBF;
+    }
+    size_t length = 1;
+    for (; following > 0 && length < text.size(); --following, ++length) {
+        const auto next = static_cast<unsigned char>(text[length]);
+        if (next < least || next > most)
+            break;
+        least = 0x80;
+        most = 0xBF;
+    }
+    whole = following == 0;
+    return length;
+}
+
+/// As a UTF-8 reader sees it: each malformed sequence, or the start of one that is cut off, is one U+FFFD.
+std::string WithMalformedReplaced(std::string_view text) {
+    std::string repaired;
+    bool whole = true;
+    for (size_t offset = 0, length = 0; offset < text.size(); offset += length) {
+        length = SequenceLength(text.substr(offset), whole);
+        repaired.append(whole ? text.substr(offset, length) : "\xEF\xBF\xBD");
+    }
+    return repaired;
+}
+
 template <class Integer>
 bool TransferInteger(Json& node, bool reading, Integer& value) {
     if (!reading) {
@@ -45,7 +89,7 @@ void Archive::Read(std::string_view text, const std::function<void(Archive&)>& f
     };
     Json root;
     try {
-        root = Json::parse(text, limitDepth);
+        root = Json::parse(WithMalformedReplaced(text), limitDepth);
     } catch (const Json::exception& error) {
         throw JsonError(error.what());
     }

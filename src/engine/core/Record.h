@@ -34,8 +34,9 @@ struct JsonError : std::runtime_error {
 
 /// One place in a JSON document that is being written or read. A field is a bool, uint8_t, int, int64_t, float, double,
 /// string, enumeration (stored as its number), record, or a vector or optional of these. In reading, a field keeps the
-/// value it has when its member is absent, of the wrong type, out of range or no member of its enumeration; a vector
-/// keeps its value when that holds for any element.
+/// value it has when its member is absent, of the wrong type, out of range or no member of its enumeration; an element
+/// of a vector that is so takes the value that was at its place, or its type's default, and costs the others nothing.
+/// A byte that is not UTF-8 reads as U+FFFD.
 class Archive {
 public:
     template <class T>
@@ -100,12 +101,16 @@ private:
         size_t size = values.size();
         if (!BeginArray(size))
             return false;
-        std::vector<T> read(reading_ ? size : 0);
+        if (!reading_) {
+            for (size_t i = 0; i < size; ++i)
+                Element(i).Transfer(values[i]);
+            return true;
+        }
+        std::vector<T> read(size);
         for (size_t i = 0; i < size; ++i)
-            if (!Element(i).Transfer((reading_ ? read : values)[i]) && reading_)
-                return false;
-        if (reading_)
-            values = std::move(read);
+            if (!Element(i).Transfer(read[i]) && i < values.size())
+                read[i] = values[i];
+        values = std::move(read);
         return true;
     }
 

@@ -3,19 +3,31 @@
 #include <SDL_filesystem.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 namespace engine::Files {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// What a write appends to the path of its temporary file, before the six letters that make the name unique.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr int kTemporaryLetters = 6;
+/// As many links as the system follows in one path.
+constexpr int kMostLinks = 40;
 
 class Descriptor {
 public:
@@ -54,12 +66,50 @@ WriteResult Failure(const std::string& path) {
     return {fmt::format("Cannot write {}: {}", path, std::generic_category().message(errno))};
 }
 
+/// The file that a path names once its links are followed, also one that does not exist yet; none for a circle.
+std::optional<std::string> LinkTarget(std::string path) {
+    for (int links = 0; links <= kMostLinks; ++links) {
+        std::error_code error;
+        const fs::path link(path);
+        if (!fs::is_symlink(fs::symlink_status(link, error)))
+            return path;
+        const fs::path target = fs::read_symlink(link, error);
+        if (error)
+            return std::nullopt;
+        path = (target.is_absolute() ? target : link.parent_path() / target).string();
+    }
+    return std::nullopt;
+}
+
+/// Asked without changing it, since threads share it. Only a system without the status file needs the swap.
+mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("Umask:"))
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+bool IsTemporaryName(std::string_view name, std::string_view of) {
+    if (!name.starts_with(of) || !name.substr(of.size()).starts_with(kTemporaryMark))
+        return false;
+    const std::string_view letters = name.substr(of.size() + kTemporaryMark.size());
+    return letters.size() == kTemporaryLetters &&
+           std::ranges::all_of(letters, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
 } // namespace
 
 ReadResult Read(const std::string& path) {
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without waiting for a writer, which a named pipe would do for ever.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file.IsOpen())
         return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable, {}};
+    struct stat kind {};
+    if (fstat(file.number, &kind) != 0 || !S_ISREG(kind.st_mode))
+        return {ReadStatus::Unreadable, {}};
 
     std::string bytes;
     std::array<char, 16384> block;
@@ -73,21 +123,42 @@ ReadResult Read(const std::string& path) {
 }
 
 WriteResult Write(const std::string& path, std::string_view bytes) {
-    const std::string folder = FolderOf(path);
-    if (!CreateFolder(folder))
+    if (!CreateFolder(FolderOf(path)))
         return {fmt::format("Cannot write {}: its folder cannot be created", path)};
+    // The new file takes the place of the link's target, so that the link stays.
+    const std::optional<std::string> target = LinkTarget(path);
+    if (!target)
+        return {fmt::format("Cannot write {}: its links go round in a circle", path)};
 
-    std::string temporary = path + ".tmp-XXXXXX";
+    std::string temporary = fmt::format("{}{}{}", *target, kTemporaryMark, std::string(kTemporaryLetters, 'X'));
     const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.IsOpen())
         return Failure(path);
-    if (!WriteAll(file, bytes) || fsync(file.number) != 0 || rename(temporary.c_str(), path.c_str()) != 0) {
+    // A temporary file is made for the owner alone; the file it becomes is made as any other.
+    fchmod(file.number, 0666 & ~CurrentUmask());
+    if (!WriteAll(file, bytes) || fsync(file.number) != 0 || rename(temporary.c_str(), target->c_str()) != 0) {
         WriteResult failure = Failure(path);
         unlink(temporary.c_str());
         return failure;
     }
-    SyncFolder(folder);
+    SyncFolder(FolderOf(*target));
     return {};
+}
+
+int RemoveLeftovers(const std::string& path) {
+    int removed = 0;
+    std::vector<std::string> places{path};
+    if (const std::optional<std::string> target = LinkTarget(path); target && *target != path)
+        places.push_back(*target);
+    for (const fs::path place : places) {
+        std::error_code error;
+        const std::string name = place.filename().string();
+        for (const fs::directory_entry& entry : fs::directory_iterator(place.parent_path(), error))
+            if (IsTemporaryName(entry.path().filename().string(), name) && entry.is_regular_file(error) &&
+                !entry.is_symlink(error) && fs::remove(entry.path(), error))
+                ++removed;
+    }
+    return removed;
 }
 
 bool Exists(const std::string& path) {
@@ -96,7 +167,8 @@ bool Exists(const std::string& path) {
 }
 
 bool Delete(const std::string& path) {
-    return unlink(path.c_str()) == 0 || errno == ENOENT;
+    const std::optional<std::string> target = LinkTarget(path);
+    return target && (unlink(target->c_str()) == 0 || errno == ENOENT);
 }
 
 bool Move(const std::string& from, const std::string& to) {
@@ -104,10 +176,11 @@ bool Move(const std::string& from, const std::string& to) {
 }
 
 std::optional<std::string> SetAside(const std::string& path) {
-    std::string aside = path + ".damaged";
+    const std::string target = LinkTarget(path).value_or(path);
+    std::string aside = target + ".damaged";
     for (int number = 2; Exists(aside); ++number)
-        aside = fmt::format("{}.damaged{}", path, number);
-    return Move(path, aside) ? std::optional(aside) : std::nullopt;
+        aside = fmt::format("{}.damaged{}", target, number);
+    return Move(target, aside) ? std::optional(aside) : std::nullopt;
 }
 
 bool CreateFolder(const std::string& path) {

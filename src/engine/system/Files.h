@@ -5,6 +5,7 @@
 #include <string_view>
 
 /// Whole files, read and written at once. Nothing here throws or logs: the caller knows what a failure means.
+/// A path that is a symbolic link stands for its target: writing, deleting and setting aside keep the link.
 namespace engine::Files {
 
 enum class ReadStatus { Ok, Missing, Unreadable };
@@ -22,9 +23,13 @@ struct WriteResult {
     explicit operator bool() const { return error.empty(); }
 };
 
+/// Anything but a regular file, such as a folder or a named pipe, is unreadable.
 ReadResult Read(const std::string& path);
-/// Replaces the file, creating its folder. After a failure, a crash or a power cut the old file is still whole.
+/// Replaces the file, creating its folder, with the permissions that a new file gets. After a failure, a crash or a
+/// power cut the old file is still whole.
 [[nodiscard]] WriteResult Write(const std::string& path, std::string_view bytes);
+/// Removes what writes to this path that were cut short left beside it, and nothing else; answers how many.
+int RemoveLeftovers(const std::string& path);
 
 bool Exists(const std::string& path);
 /// True when no file is there afterwards.
