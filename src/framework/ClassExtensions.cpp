@@ -5,10 +5,11 @@ namespace {
 
 constexpr int64_t kLargestPlainAmount = 9'999'999;
 
+/// From the first six digits alone, so that an amount of a million digits costs no more than any other.
 std::string ToStringScientific(const BigInt& n) {
-    const std::string digits = n.ToString();
-    int exponent = static_cast<int>(digits.size()) - 1;
-    int leading = (std::stoi(digits.substr(0, 6)) + 5) / 10;
+    const BigInt::Digits digits = n.LeadingDigits(6);
+    int64_t exponent = digits.count - 1;
+    int64_t leading = (digits.leading + 5) / 10;
     if (leading == 100'000) {
         leading /= 10;
         ++exponent;

@@ -7,6 +7,7 @@
 #include "framework/Singleton.h"
 #include "persistence/Data.h"
 #include "persistence/PlatformAPI.h"
+#include "persistence/PlatformDataMaster.h"
 #include "persistence/TwitchMaster.h"
 
 namespace Brivo {
@@ -46,6 +47,7 @@ Routine LoadSettingsAlone() {
 }
 
 Routine LoadRecords() {
+    PlatformDataMaster::RemoveLeftovers();
     try {
         const bool versionsSaved = co_await Data::_VersionsLoadAndSave();
         if (!versionsSaved)

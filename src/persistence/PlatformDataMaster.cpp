@@ -65,6 +65,14 @@ Task<bool> PlatformDataMaster::Delete(std::string path) {
                                                       "Deleting on this platform is not implemented yet. Platform: "));
 }
 
+void PlatformDataMaster::RemoveLeftovers() {
+    if (!PlatformMaster::PlatformIsComputer())
+        return;
+    for (const std::string& file :
+         {PathGet_VersionFile(), PathGet_SettingsFile(), PathGet_GameDataFile(0), PathGet_AchievementsFile()})
+        Files::RemoveLeftovers(file);
+}
+
 void PlatformDataMaster::SetAside(const std::string& path, std::string_view why) {
     if (!Files::Exists(path))
         return;

@@ -60,6 +60,9 @@ public:
     static Task<std::string> LoadGameData(int slot) { return Load(PathGet_GameDataFile(slot)); }
     static Task<bool> DeleteGameData(int slot) { return Delete(PathGet_GameDataFile(slot)); }
 
+    /// Removes what saves cut short by a crash left beside the files, before the first load.
+    static void RemoveLeftovers();
+
     /// Renames a file that is of no use, if there is one, so that no save overwrites it, and tells the player.
     static void SetAside(const std::string& path, std::string_view why);
 

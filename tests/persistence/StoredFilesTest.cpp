@@ -1,3 +1,4 @@
+#include "charms/PowerupScript.h"
 #include "debug/ConsolePrompt.h"
 #include "engine/render/Graphics.h"
 #include "engine/system/Files.h"
@@ -12,10 +13,17 @@
 #include "persistence/StorageBackends.h"
 #include "run/GameplayData.h"
 #include "support/GameTest.h"
+#include "support/Player.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
 
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -356,4 +364,97 @@ TEST_F(StoredFiles, AchievementsAreReportedUntilTheServiceTakesThemAndThenSavedE
     PlatformAPI::_achievementData = {};
     EXPECT_TRUE(Now(Data::LoadAchievements()));
     EXPECT_TRUE(PlatformAPI::_achievementData.StateAt(0).unlocked);
+}
+
+TEST_F(StoredFiles, ASaveKeepsTheLinkThatThePlayerMadeAndTheFileItNames) {
+    const std::string synced = game.DataFolder() + "/synced/game.json";
+    ASSERT_TRUE(Files::Write(synced, R"({"deathsDone": 6})"));
+    ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(game.DataFolder() + kGameFile)));
+    fs::create_symlink(synced, game.DataFolder() + kGameFile);
+    game.LaunchIntoRoom();
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+
+    EXPECT_TRUE(fs::is_symlink(game.DataFolder() + kGameFile));
+    const Json stored = Json::parse(Files::Read(synced).bytes);
+    EXPECT_EQ(stored["deathsDone"], 6);
+    EXPECT_EQ(stored["gameplayDataHasSession"], true);
+}
+
+TEST_F(StoredFiles, StartUpRemovesTheLeftoversOfCutShortSavesAndNothingElse) {
+    const std::string leftovers[] = {std::string(kGameFile) + ".tmp-a1B2c3", std::string(kSettingsFile) + ".tmp-ZZZZZZ",
+                                     std::string(kVersionFile) + ".tmp-000000",
+                                     std::string(kAchievementsFile) + ".tmp-q9Q9q9"};
+    const std::string others[] = {std::string(kGameFile) + ".tmp-notours", "/SaveData/GameData/notes.txt.tmp-a1B2c3",
+                                  "/SaveData/GameDataDemo.json.tmp-a1B2c3", std::string(kGameFile) + ".damaged"};
+    for (const std::string& file : leftovers)
+        Store(file, "{\"cut");
+    for (const std::string& file : others)
+        Store(file, "mine");
+    LaunchIntoIntro();
+    for (const std::string& file : leftovers)
+        EXPECT_FALSE(Files::Exists(game.DataFolder() + file)) << file;
+    for (const std::string& file : others)
+        EXPECT_EQ(Stored(file), "mine") << file;
+}
+
+TEST_F(StoredFiles, ANamedPipeInPlaceOfTheGameIsSetAsideAtOnce) {
+    const std::string path = game.DataFolder() + kGameFile;
+    ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(path)));
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    alarm(60); // Opening the pipe used to wait for a writer for ever.
+    LaunchIntoIntro();
+    alarm(0);
+    EXPECT_EQ(game.TakeErrors("could not be loaded"), 1);
+    ConsolePrompt::ConsoleDisable();
+    EXPECT_TRUE(fs::is_fifo(path + ".damaged"));
+    game.ClickThroughIntro();
+    EXPECT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    EXPECT_TRUE(fs::is_regular_file(path));
+}
+
+TEST_F(StoredFiles, ABadByteOrAValueOfTheWrongTypeCostsOnlyItself) {
+    Json slot = {{"anotherBuildsNote", "NOTE"},
+                 {"deathsDone", 6},
+                 {"lastGameVersionThatSavedMe", "VERSION"},
+                 {"gameplayDataHasSession", true},
+                 {"drawersUnlocked", {true, 1, true, true}},
+                 {"gameplayData", {{"equippedPowerups", Json(15, "undefined")}, {"storePowerups", Json(4, "")}}}};
+    slot["gameplayData"]["equippedPowerups"][0] = "Mushrooms";
+    slot["gameplayData"]["equippedPowerups"][1] = 7;
+    slot["gameplayData"]["equippedPowerups"][2] = "Stonks";
+    std::string text = slot.dump(4);
+    text.replace(text.find("NOTE"), 4, "\xFF\xFE");
+    text.replace(text.find("VERSION"), 7,
+                 "1.\xC0\xAF"
+                 "0");
+    Store(kGameFile, text);
+    game.LaunchIntoRoom();
+
+    EXPECT_EQ(Data::game()->deathsDone, 6);
+    EXPECT_EQ(Data::game()->lastGameVersionThatSavedMe, "1.\uFFFD\uFFFD"
+                                                        "0");
+    EXPECT_THAT(Data::game()->drawersUnlocked, testing::ElementsAre(true, false, true, true));
+    std::vector<PowerupIdentifier> equipped;
+    for (const auto& charm : PowerupScript::list_EquippedNormal)
+        equipped.push_back(charm->identifier);
+    EXPECT_THAT(equipped, testing::ElementsAre(PowerupIdentifier::Mushrooms, PowerupIdentifier::Stonks));
+}
+
+TEST_F(StoredFiles, AFortuneOfAMillionDigitsLeavesTheRoomAnswering) {
+    const auto secondsToPlay = [&](const Json& coins, const std::function<void()>& start) {
+        Store(kGameFile, Json{{"gameplayDataHasSession", true}, {"gameplayData", {{"coins_ByteArray", coins}}}}.dump());
+        const auto begin = std::chrono::steady_clock::now();
+        start();
+        Player(game).StartRun();
+        game.StepSeconds(3);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    };
+    Json fortune(416'000, 0x5A);
+    fortune.push_back(0x3F);
+    const double huge = secondsToPlay(fortune, [&] { game.LaunchIntoRoom(); });
+    ASSERT_TRUE(GameplayData::CoinsGet() > BigInt::Pow(10, 1'000'000));
+    // The first start of the game costs more than any later one, which only makes this harder to pass.
+    const double usual = secondsToPlay({14}, [&] { game.ReloadSavedGame(); });
+    EXPECT_EQ(GameplayData::CoinsGet(), 14);
+    EXPECT_LT(huge, 5 * usual + 1) << "against " << usual << " s with a usual amount";
 }
