@@ -76,6 +76,11 @@ TEST_F(FailingSave, AKillLeavesTheLastSaveOrTheNextOneWhole) {
         const std::string stored = Files::Read(path).bytes;
         ASSERT_TRUE(stored == TextOfSave(lastDone) || stored == TextOfSave(lastDone + 1)) << stored;
     }
+
+    // What the kills left behind goes at the next start.
+    PlatformDataMaster::RemoveLeftovers();
+    for (const auto& file : fs::directory_iterator(Files::FolderOf(path)))
+        EXPECT_THAT(file.path().string(), testing::Not(testing::HasSubstr(".tmp"))) << "left over";
 }
 
 TEST_F(FailingSave, AFullDiskWarnsAndLeavesTheOldFile) {
