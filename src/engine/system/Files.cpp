@@ -153,9 +153,12 @@ int RemoveLeftovers(const std::string& path) {
     for (const fs::path place : places) {
         std::error_code error;
         const std::string name = place.filename().string();
-        for (const fs::directory_entry& entry : fs::directory_iterator(place.parent_path(), error))
-            if (IsTemporaryName(entry.path().filename().string(), name) && entry.is_regular_file(error) &&
-                !entry.is_symlink(error) && fs::remove(entry.path(), error))
+        // Stepping with an error code, so that a folder that cannot be listed to the end stops the search quietly.
+        for (fs::directory_iterator entry(place.parent_path(), error), end; !error && entry != end;
+             entry.increment(error))
+            if (std::error_code ignored; IsTemporaryName(entry->path().filename().string(), name) &&
+                                         entry->is_regular_file(ignored) && !entry->is_symlink(ignored) &&
+                                         fs::remove(entry->path(), ignored))
                 ++removed;
     }
     return removed;
