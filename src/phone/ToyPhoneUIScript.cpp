@@ -78,7 +78,8 @@ void ToyPhoneUIScript::PickUp() {
 
 void ToyPhoneUIScript::HangUp() {
     holder->SetActive(false);
-    if (oldCameraPositionKind != CameraPositionKind::Undefined)
+    // A death takes the camera itself; sent back to the seat, it would bring out the seat's pointer over the fall.
+    if (oldCameraPositionKind != CameraPositionKind::Undefined && !_forceClose_Death)
         CameraController::SetPosition(oldCameraPositionKind, false, 0);
 }
 
@@ -105,7 +106,8 @@ Routine ToyPhoneUIScript::Browse() {
 
     Sound::Play3D("SoundToyPhoneHangUp", ToyPosition(), kSoundRange);
     GameplayMaster::FCAll_ToyPhone_Hangup();
-    VirtualCursors::CursorDesiredVisibilitySet(0, cursorPreviousState);
+    // A death has already hidden the pointer for the fall and the statistics.
+    VirtualCursors::CursorDesiredVisibilitySet(0, cursorPreviousState && !_forceClose_Death);
 }
 
 void ToyPhoneUIScript::ShowFirstPage() {
