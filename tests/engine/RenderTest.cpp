@@ -282,3 +282,43 @@ TEST_F(Render, ParticlesLivePauseAndDieWithoutTouchingTheGamesGenerator) {
     EXPECT_FALSE(sparks->IsAlive()) << "going on after a pause emits nothing new";
     EXPECT_EQ(Random::Value(), RandomStream(5).Value());
 }
+
+TEST_F(Render, TheCheapestQualityDropsEffectsAndLightsAndTheFullOneComesBackWhole) {
+    Square({-4, 0, 0}, 2, Unlit(Color::gray))->Add<Outline>()->color = Color::green;
+    Square({4, 0, 0}, 2, Unlit(Color::white));
+    Square({0, 0, 0}, 2, Material::Create("Lit", Color::gray));
+    for (int i = 0; i < 6; ++i) {
+        auto* lamp = GameObject::Create("Lamp")->Add<Light>();
+        lamp->transform->SetPosition({static_cast<float>(i) - 2.5f, 2, -3});
+        lamp->intensity = 0.2f;
+        lamp->range = 20;
+    }
+    camera->gameObject->Add<PostProcessVolume>()->profile.bloom.intensity = 1;
+
+    ASSERT_EQ(Graphics::QualityLevel(), Graphics::kQualityLevels - 1) << "the full look is the default";
+    Draw();
+    const Bitmap full = picture;
+    const FrameStats fullCost = Graphics::Stats();
+    EXPECT_EQ(fullCost.lights, 6);
+
+    Graphics::SetQualityLevel(0);
+    Draw();
+    EXPECT_LT(Graphics::Stats().drawCalls, fullCost.drawCalls);
+    EXPECT_EQ(Graphics::Stats().lights, 2);
+    EXPECT_THAT(At(-5.02f, 0), IsAbout(kBlack)) << "no outline";
+    EXPECT_THAT(At(5.08f, 0), IsAbout(kBlack)) << "no bloom";
+    EXPECT_THAT(At(0, 0), testing::Not(IsAbout(full.At(PixelOf({0, 0}).x, PixelOf({0, 0}).y))));
+
+    Graphics::SetQualityLevel(1);
+    Draw();
+    EXPECT_EQ(Graphics::Stats().lights, 4);
+    EXPECT_GT(At(5.08f, 0).r, 30) << "bloom";
+
+    Graphics::SetQualityLevel(7);
+    EXPECT_EQ(Graphics::QualityLevel(), 2);
+    Draw();
+    EXPECT_EQ(Graphics::Stats().drawCalls, fullCost.drawCalls);
+    EXPECT_TRUE(picture.pixels == full.pixels);
+    Graphics::SetQualityLevel(-1);
+    EXPECT_EQ(Graphics::QualityLevel(), 0);
+}

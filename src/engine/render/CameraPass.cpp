@@ -114,8 +114,9 @@ void CameraPass::Draw(RenderTexture& target) {
 
     for (const Surface& surface : opaque_)
         surfaces_.Paint(*surface.renderer, surface.part, *surface.material);
-    for (const Outline* outline : Registry<Outline>::All())
-        DrawOutline(*outline, target);
+    if (gl::CurrentQuality().outlines)
+        for (const Outline* outline : Registry<Outline>::All())
+            DrawOutline(*outline, target);
     for (const Surface& surface : blended_) {
         quads_.PaintUpTo(surface.quadsBehind, surfaces_.FogRamp());
         surfaces_.Paint(*surface.renderer, surface.part, *surface.material);

@@ -28,6 +28,16 @@ void DrawScreenPass(Texture& source, FilterMode filter, const Material& material
 /// A texture to work in, kept for its purpose until that asks for another size.
 RenderTexture& Scratch(std::string_view purpose, int width, int height);
 
+/// What the quality level in force lets the picture spend.
+struct Quality {
+    bool bloom;
+    bool motionBlur;
+    bool outlines;
+    /// Each surface takes the strongest lights that reach it, up to this many.
+    std::size_t mostLights;
+};
+const Quality& CurrentQuality();
+
 /// Adds a draw call to the frame's figures.
 void CountDraw(std::size_t triangles);
 FrameStats& CurrentStats();

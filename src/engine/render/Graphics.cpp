@@ -19,6 +19,13 @@ PixelRect screenArea;
 
 int qualityLevel = kQualityLevels - 1;
 
+/// From the cheapest to the full look. The lights are counts that the surface shader is compiled for.
+constexpr gl::Quality kQualities[kQualityLevels] = {
+    {.bloom = false, .motionBlur = false, .outlines = false, .mostLights = 2},
+    {.bloom = true, .motionBlur = false, .outlines = true, .mostLights = 4},
+    {.bloom = true, .motionBlur = true, .outlines = true, .mostLights = 8},
+};
+
 std::vector<const Camera*> CamerasOf(const RenderTexture* target) {
     std::vector<const Camera*> cameras;
     for (const Camera* camera : Registry<Camera>::All())
@@ -123,3 +130,11 @@ Bitmap ReadScreen() {
 }
 
 } // namespace engine::Graphics
+
+namespace engine::gl {
+
+const Quality& CurrentQuality() {
+    return Graphics::kQualities[Graphics::QualityLevel()];
+}
+
+} // namespace engine::gl

@@ -11,6 +11,8 @@ struct FrameStats {
     int drawCalls = 0;
     /// The cameras that drew.
     int cameras = 0;
+    /// The lights that reached each surface drawn, summed.
+    int lights = 0;
 };
 
 /// Draws frames. Everything here needs a display; nothing else in the renderer does.

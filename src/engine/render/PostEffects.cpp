@@ -54,10 +54,11 @@ void ChromaticAberration(RenderTexture& picture, float intensity) {
 } // namespace
 
 void PostProcessVolume::Apply(const Camera& camera, RenderTexture& picture) {
-    if (profile.motionBlur.IsVisible() && lastRotation_)
+    const gl::Quality& quality = gl::CurrentQuality();
+    if (quality.motionBlur && profile.motionBlur.IsVisible() && lastRotation_)
         MotionBlur(picture, camera, *lastRotation_, profile.motionBlur.intensity);
     lastRotation_ = camera.transform->Rotation();
-    if (profile.bloom.IsVisible())
+    if (quality.bloom && profile.bloom.IsVisible())
         Bloom(picture, profile.bloomThreshold, profile.bloom.intensity);
     if (profile.chromaticAberration.IsVisible())
         ChromaticAberration(picture, profile.chromaticAberration.intensity);

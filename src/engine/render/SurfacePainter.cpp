@@ -13,7 +13,6 @@ namespace {
 
 /// Each count is a shader of its own to compile, so there are few of them.
 constexpr std::size_t kLightCounts[] = {2, 4, 8};
-constexpr std::size_t kMostLights = 8;
 /// A light that adds less than this to a mesh is left out.
 constexpr float kFaintest = 0.01f;
 
@@ -70,9 +69,10 @@ SurfacePainter::LightSet SurfacePainter::ChooseLights(const MeshRenderer& render
             if (const float strength = Strength(*light, bounds); strength > kFaintest)
                 reaching.emplace_back(strength, light);
     std::ranges::stable_sort(reaching, std::greater(), [](const auto& entry) { return entry.first; });
-    reaching.resize(std::min(reaching.size(), kMostLights));
+    reaching.resize(std::min(reaching.size(), gl::CurrentQuality().mostLights));
 
     LightSet set;
+    set.count = reaching.size();
     for (const auto& [strength, light] : reaching) {
         const bool point = light->kind == Light::Kind::Point;
         const Color color = light->color * light->intensity;
@@ -115,6 +115,7 @@ void SurfacePainter::Submit(const MeshRenderer& renderer, std::size_t part, cons
         shader.Set("ambientLight", ambientLight_);
         shader.Set("lightPlaces", lights.places);
         shader.Set("lightColors", lights.colors);
+        gl::CurrentStats().lights += static_cast<int>(lights.count);
     }
 
     gl::SetCulling(!material.doubleSided);

@@ -25,6 +25,8 @@ private:
     struct LightSet {
         std::vector<Vec4> places;
         std::vector<Vec4> colors;
+        /// Those that are not padding.
+        std::size_t count = 0;
     };
 
     LightSet ChooseLights(const MeshRenderer& renderer) const;
