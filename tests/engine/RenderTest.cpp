@@ -1,4 +1,5 @@
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -370,4 +371,32 @@ TEST_F(Render, DrawsAPictureAgainOnlyWhenSomethingItShowsHasChanged) {
     Square({0.5f, -0.5f, 1}, 0.5f, Material::Create("Sheen"), 1);
     EXPECT_EQ(camerasDrawing(), 2);
     EXPECT_EQ(camerasDrawing(), 2) << "its gleam moves by itself";
+}
+
+TEST_F(Render, PaintsNothingOfTheOverlayThatLiesUnderAnOpaqueCoverOfTheWholeScreen) {
+    camera->SetEnabled(false);
+    auto* canvas = GameObject::Create("Canvas")->Add<Canvas>();
+    const auto sheet = [](auto* image, Color color, Vec2 size) {
+        image->rectTransform->SetSizeDelta(size);
+        image->color = color;
+        return image;
+    };
+    sheet(GameObject::Create("Under", canvas->gameObject)->Add<Image>(), Color::red, {960, 540});
+    // A texture of its own, so that it is drawn apart from the plain colours.
+    auto* cover = sheet(GameObject::Create("Cover", canvas->gameObject)->Add<RawImage>(), Color::green, {960, 540});
+    cover->texture = Texture::White();
+    sheet(GameObject::Create("Over", canvas->gameObject)->Add<Image>(), Color::blue, {100, 100});
+    Draw();
+    EXPECT_EQ(Graphics::Stats().drawCalls, 2);
+    EXPECT_THAT(picture.At(10, 10), IsAbout(kGreen));
+    EXPECT_THAT(picture.At(480, 270), IsAbout(kBlue));
+
+    for (const auto& [color, size] :
+         {std::pair(Color::green.WithAlpha(0.5f), Vec2(960, 540)), std::pair(Color::green, Vec2(958, 540))}) {
+        cover->color = color;
+        cover->rectTransform->SetSizeDelta(size);
+        Draw();
+        EXPECT_EQ(Graphics::Stats().drawCalls, 3);
+        EXPECT_GT(picture.At(0, 10).r, 100) << "what lies under shows";
+    }
 }

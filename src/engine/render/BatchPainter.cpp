@@ -95,8 +95,10 @@ void BatchPainter::PaintUpTo(std::size_t end, Vec2 fogRamp) {
     if (painted_ >= end)
         return;
     QuadBuffers::Shared().Bind();
-    if (painted_ == 0)
+    if (painted_ == 0) {
         Upload();
+        painted_ = FirstSeenRun(end);
+    }
     gl::SetCulling(false);
     for (; painted_ < end; ++painted_)
         Paint(batch_.runs_[painted_], fogRamp);
@@ -122,11 +124,45 @@ bool BatchPainter::HasUnevenTexels(const Batch::Run& run) const {
     return std::abs(zoom - std::round(zoom)) > 0.001f;
 }
 
+bool BatchPainter::Covers(const Batch::Run& run, Vec2 fogRamp) const {
+    const BatchStyle& style = run.style;
+    return !style.additive && run.solid && fogRamp == Vec2(0) && !style.palette &&
+           (!style.texture || style.texture->IsOpaque());
+}
+
+bool BatchPainter::FillsTheOverlay(const Batch::Run& run) const {
+    for (int quad = run.firstQuad; quad < run.firstQuad + run.quadCount; ++quad) {
+        const Batch::Vertex* corners = &batch_.vertices_[4 * static_cast<std::size_t>(quad)];
+        Vec2 min(corners[0].position), max(corners[0].position);
+        for (int corner = 1; corner < 4; ++corner) {
+            min = glm::min(min, Vec2(corners[corner].position));
+            max = glm::max(max, Vec2(corners[corner].position));
+        }
+        const auto onEdge = [&](const Batch::Vertex& corner) {
+            const Vec2 at(corner.position);
+            return (at.x == min.x || at.x == max.x) && (at.y == min.y || at.y == max.y);
+        };
+        if (std::all_of(corners, corners + 4, onEdge) && glm::all(glm::lessThanEqual(min, Vec2(0))) &&
+            glm::all(glm::greaterThanEqual(max, view_.pixelSize)))
+            return true;
+    }
+    return false;
+}
+
+// Only the overlay is painted in plain order, without depth, so that what lies under a full cover cannot show.
+std::size_t BatchPainter::FirstSeenRun(std::size_t end) const {
+    if (view_.camera)
+        return 0;
+    for (std::size_t run = end; run-- > 0;)
+        if (Covers(batch_.runs_[run], Vec2(0)) && FillsTheOverlay(batch_.runs_[run]))
+            return run;
+    return 0;
+}
+
 void BatchPainter::Paint(const Batch::Run& run, Vec2 fogRamp) const {
     const BatchStyle& style = run.style;
     const bool premultiplied = !style.additive && dynamic_cast<RenderTexture*>(style.texture);
-    const bool covers =
-        run.solid && fogRamp == Vec2(0) && !style.palette && (!style.texture || style.texture->IsOpaque());
+    const bool covers = Covers(run, fogRamp);
 
     const bool evenTexels = premultiplied && HasUnevenTexels(run);
 

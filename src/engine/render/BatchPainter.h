@@ -28,6 +28,12 @@ private:
     void Upload() const;
     /// Whether a point-filtered picture is put on the screen at a size that would make some texels wider than others.
     bool HasUnevenTexels(const Batch::Run& run) const;
+    /// Whether nothing of what lies under the run shows through it.
+    bool Covers(const Batch::Run& run, Vec2 fogRamp) const;
+    /// Whether one of its quads fills the whole overlay.
+    bool FillsTheOverlay(const Batch::Run& run) const;
+    /// The first run that is not hidden under a later one that fills the overlay.
+    std::size_t FirstSeenRun(std::size_t end) const;
     void Paint(const Batch::Run& run, Vec2 fogRamp) const;
 
     DrawView view_;
