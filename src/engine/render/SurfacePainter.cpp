@@ -12,8 +12,9 @@
 namespace engine {
 namespace {
 
-/// Each count is a shader of its own to compile, so there are few of them.
-constexpr std::size_t kLightCounts[] = {2, 4, 8};
+/// Each count is a shader of its own to compile, so there are few of them. A dark light that pads a set costs as much
+/// as a real one, and most surfaces take four to six, so those counts are there.
+constexpr std::size_t kLightCounts[] = {2, 3, 4, 5, 6, 8};
 /// A light that adds less than this to a mesh is left out.
 constexpr float kFaintest = 0.01f;
 
