@@ -1,5 +1,6 @@
 #include "support/Harness.h"
 
+#include "engine/audio/Speakers.h"
 #include "engine/core/StringUtil.h"
 #include "engine/render/Graphics.h"
 #include "engine/system/Display.h"
@@ -11,6 +12,10 @@
 #include "persistence/Data.h"
 #include "scenes/GameScenes.h"
 
+#include <chrono>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,6 +26,14 @@ std::string MakeTemporaryFolder() {
     if (!mkdtemp(path.data()))
         throw std::runtime_error("Cannot make a folder like " + path);
     return path;
+}
+
+bool DefaultAudioDeviceOpens() {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(Speakers::Open() ? EXIT_SUCCESS : EXIT_FAILURE);
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace
@@ -44,9 +57,38 @@ void Harness::Hear(Log::Severity severity, std::string_view text) {
         (severity == Log::Severity::Error ? errors : warnings).emplace_back(text);
 }
 
+void Harness::OpenDisplay() {
+    if (!options.window) {
+        display = OpenOffscreenDisplay();
+        return;
+    }
+    std::unique_ptr<Window> opened = OpenWindow("Gravemint", *options.window);
+    desktopWindow = opened.get();
+    display = std::move(opened);
+}
+
+void Harness::OpenSpeakers() {
+    // OpenAL Soft chooses its driver once in a process, and never its null output unless told, which mixes as a
+    // device would and sends the sound nowhere. So a child process of our own tries the default device first.
+    if (!std::getenv("ALSOFT_DRIVERS") && !DefaultAudioDeviceOpens())
+        setenv("ALSOFT_DRIVERS", "null", 1);
+    speakers = Speakers::Open();
+    if (!speakers)
+        throw std::runtime_error("OpenAL offers neither an audio device nor its null output");
+}
+
+void Harness::DrainWindow() {
+    if (!desktopWindow)
+        return;
+    std::vector<InputEvent> ignored;
+    desktopWindow->Poll(ignored);
+}
+
 void Harness::Launch() {
     if (options.display)
-        display = OpenOffscreenDisplay();
+        OpenDisplay();
+    if (options.speakers)
+        OpenSpeakers();
     if (options.host) {
         host = MakeDesktopHost();
         host->onCode.Add(this, [this](int code) { hostCodes.push_back(code); });
@@ -54,6 +96,7 @@ void Harness::Launch() {
     network = std::make_unique<Network>();
     engine.emplace(Environment{.display = display.get(),
                                .input = &input,
+                               .speakers = speakers.get(),
                                .network = network.get(),
                                .host = host.get(),
                                .openLink = [this](const std::string& url) { openedLinks.push_back(url); },
@@ -88,7 +131,11 @@ void Harness::ReloadSavedGame() {
 
 void Harness::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        engine->Step(1 / options.frameRate);
+        DrainWindow();
+        if (options.drawEachStep && display)
+            engine->StepAndDraw(1 / options.frameRate);
+        else
+            engine->Step(1 / options.frameRate);
         onFrame.Raise();
     }
 }
@@ -130,9 +177,24 @@ Bitmap Harness::Draw() {
     if (!display)
         throw std::logic_error("Set options.display before launching to draw");
     Bitmap picture;
+    DrainWindow();
     engine->StepAndDraw(1 / options.frameRate, [&picture] { picture = Graphics::ReadScreen(); });
     onFrame.Raise();
     return picture;
+}
+
+double Harness::StepThenDraw() {
+    if (!display)
+        throw std::logic_error("Set options.display before launching to draw");
+    DrainWindow();
+    using Time = std::chrono::steady_clock;
+    const Time::time_point start = Time::now();
+    engine->Step(1 / options.frameRate);
+    const double stepMs = std::chrono::duration<double, std::milli>(Time::now() - start).count();
+    Graphics::DrawFrame(*display);
+    display->Present();
+    onFrame.Raise();
+    return stepMs;
 }
 
 void Harness::Screenshot(const std::string& pngPath) {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/devices/ScriptedInput.h"
 #include "engine/render/Bitmap.h"
+#include "engine/system/Display.h"
 #include "framework/Prelude.h"
 
 #include <functional>
@@ -28,6 +29,12 @@ public:
     struct Options {
         /// Gives it an offscreen display, for Draw and Screenshot.
         bool display = false;
+        /// Makes that display a real window of this size on the desktop in DISPLAY. Input stays made up.
+        std::optional<PixelSize> window;
+        /// Opens the default audio device, or OpenAL's null output where there is none, rather than staying silent.
+        bool speakers = false;
+        /// Draws every frame that Step runs, as a player would see them all.
+        bool drawEachStep = false;
         /// Pins the texts; empty leaves the choice to the game.
         std::string language = "English";
         /// Decides the time of day, and with it the seed of every run.
@@ -62,6 +69,9 @@ public:
 
     /// Steps one frame with drawing, and answers the picture.
     Bitmap Draw();
+    /// Steps one frame, then draws and shows it, and answers how many milliseconds the step alone took. The same as
+    /// Draw while no scene change is due; a new scene would be drawn before its first Update.
+    double StepThenDraw();
     void Screenshot(const std::string& pngPath);
 
     /// Takes out of `errors` those that hold this text, and answers how many did.
@@ -70,6 +80,10 @@ public:
     const std::string& DataFolder() const { return options.dataFolder.empty() ? folder.path : options.dataFolder; }
     bool WantsToQuit() const { return engine->WantsToQuit(); }
     Engine& TheEngine() { return *engine; }
+    /// Null until launched with a display.
+    Display* TheDisplay() { return display.get(); }
+    /// Null unless launched with a window.
+    Window* TheWindow() { return desktopWindow; }
 
     Options options;
     ScriptedInput input;
@@ -83,9 +97,15 @@ public:
 
 private:
     void Hear(Log::Severity severity, std::string_view text);
+    void OpenDisplay();
+    void OpenSpeakers();
+    /// The window's own events are not the game's input, but they must be taken off the desktop's queue.
+    void DrainWindow();
 
     TemporaryFolder folder;
     std::unique_ptr<Display> display;
+    Window* desktopWindow = nullptr; ///< The display, when it is one.
+    std::unique_ptr<Speakers> speakers;
     std::unique_ptr<Host> host;
     std::unique_ptr<Network> network;
     std::optional<Engine> engine;

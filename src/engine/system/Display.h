@@ -62,10 +62,14 @@ private:
 };
 
 /// A display on the desktop, which is also where the player's input comes from.
-class Window : public Display, public InputSource {};
+class Window : public Display, public InputSource {
+public:
+    /// Asks the desktop for a window of that many pixels; it may give another size.
+    virtual void Resize(PixelSize size) = 0;
+};
 
-/// Opens a resizable window, or throws DisplayError.
-std::unique_ptr<Window> OpenWindow(const std::string& title);
+/// Opens a resizable window, or throws DisplayError. Without a size, the largest usual one that fits the desktop.
+std::unique_ptr<Window> OpenWindow(const std::string& title, PixelSize size = {});
 
 /// Opens a surface in memory that needs no desktop, or throws DisplayError.
 std::unique_ptr<Display> OpenOffscreenDisplay(PixelSize size = {960, 540});

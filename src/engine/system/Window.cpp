@@ -67,7 +67,7 @@ KeyEvent TranslateKey(const SDL_KeyboardEvent& event) {
 
 class SdlWindow final : public Window {
 public:
-    explicit SdlWindow(const std::string& title) {
+    SdlWindow(const std::string& title, PixelSize wanted) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -75,7 +75,7 @@ public:
             SDL_GL_SetAttribute(channel, 8);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // Cameras draw into textures, which have their own.
 
-        const PixelSize size = FirstWindowSize();
+        const PixelSize size = wanted.width > 0 && wanted.height > 0 ? wanted : FirstWindowSize();
         window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                        size.height,
                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -92,6 +92,13 @@ public:
     PixelSize NativeSize() const override { return monitor_; }
     void Present() override { SDL_GL_SwapWindow(window_.get()); }
     void SetVSync(bool enabled) override { SDL_GL_SetSwapInterval(enabled ? 1 : 0); }
+
+    void Resize(PixelSize size) override {
+        SDL_SetWindowSize(window_.get(), size.width, size.height);
+        // The desktop may take a moment to grant it; what it has granted so far is what is drawn on.
+        SDL_PumpEvents();
+        Measure();
+    }
 
     bool IsFullscreen() const override { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
 
@@ -194,8 +201,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Window> OpenWindow(const std::string& title) {
-    return std::make_unique<SdlWindow>(title);
+std::unique_ptr<Window> OpenWindow(const std::string& title, PixelSize size) {
+    return std::make_unique<SdlWindow>(title, size);
 }
 
 } // namespace engine
