@@ -12,9 +12,11 @@ protected:
     AudioTest() { source->clip = AudioClip::Find("SoundFan"); }
     ~AudioTest() override { World::Clear(); }
 
-    void Connect() {
+    void Connect(bool decoded = true) {
         speakers = Speakers::OpenLoopback();
         ASSERT_TRUE(speakers);
+        if (decoded)
+            speakers->AwaitSound(*source->clip);
         Audio::Attach(speakers.get());
     }
 
@@ -84,6 +86,33 @@ TEST_F(AudioTest, APauseIsSilentUnlessTheRoomEchoes) {
     EXPECT_LT(levelInPause(), 1e-5f);
     listener->gameObject->Add<AudioReverbFilter>();
     EXPECT_GT(levelInPause(), 1e-4f);
+}
+
+TEST_F(AudioTest, ASoundPlayedBeforeItIsDecodedKeepsToTheClock) {
+    Connect(false);
+    speakers->HoldDecoding(true);
+    const float length = source->clip->length;
+    source->Play();
+    Audio::Update(0);
+    Audio::Update(length / 2); // The frames go on meanwhile, without waiting for the sound.
+    EXPECT_TRUE(source->IsPlaying());
+
+    speakers->HoldDecoding(false);
+    speakers->AwaitSound(*source->clip);
+    EXPECT_GT(Listen().x, 1e-3f) << "it is heard once it is decoded";
+    for (float heard = 0.25f; heard < length / 2; heard += 0.25f)
+        Listen();
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_LT(Listen().x, 1e-5f) << "it ends when the clock says, not half its length later";
+
+    speakers->HoldDecoding(true);
+    source->clip = AudioClip::Find("SoundMenuSelect");
+    source->Play();
+    Audio::Update(0);
+    Audio::Update(source->clip->length + 1);
+    speakers->HoldDecoding(false);
+    speakers->AwaitSound(*source->clip);
+    EXPECT_LT(Listen().x, 1e-5f) << "a sound whose time is over is not started late";
 }
 
 TEST_F(AudioTest, WithoutSpeakersASoundStillLastsItsLength) {

@@ -13,7 +13,7 @@ public:
     /// The clip of this name, or null when there is no such file. A damaged file logs an error that names it.
     static const AudioClip* Find(std::string_view name);
 
-    /// The sound as mono samples. Only the speakers need it, so it is decoded on demand and not kept.
+    /// The sound as mono samples, decoded from its file and not kept. The speakers decode their own, ahead.
     std::vector<std::int16_t> Decode() const;
 
     std::string name;

@@ -101,6 +101,8 @@ void AudioSource::Advance(float deltaTime) {
 void AudioSource::Drive(Speakers& speakers, Vec3 listenerPosition) {
     if (startsThisFrame_)
         voice_ = speakers.TakeVoice(*startedClip_);
+    if (voice_ && voice_->IsWaiting())
+        speakers.Complete(*voice_, time_);
     if (voice_ && voice_->HasEnded())
         voice_.reset();
     if (!voice_)

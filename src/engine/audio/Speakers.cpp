@@ -1,5 +1,6 @@
 #include "engine/audio/Speakers.h"
 
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 
@@ -68,7 +69,7 @@ std::unique_ptr<Speakers> Speakers::Open() {
         Log::Info("There is no audio device; the game will be silent.");
         return nullptr;
     }
-    return std::unique_ptr<Speakers>(new Speakers(std::move(device)));
+    return std::unique_ptr<Speakers>(new Speakers(std::move(device), true));
 }
 
 std::unique_ptr<Speakers> Speakers::OpenLoopback() {
@@ -80,10 +81,11 @@ std::unique_ptr<Speakers> Speakers::OpenLoopback() {
         0};
     // clang-format on
     auto device = Device::Start(alcLoopbackOpenDeviceSOFT(nullptr), format);
-    return std::unique_ptr<Speakers>(device ? new Speakers(std::move(device)) : nullptr);
+    return std::unique_ptr<Speakers>(device ? new Speakers(std::move(device), false) : nullptr);
 }
 
-Speakers::Speakers(std::unique_ptr<Device> device) : device_(std::move(device)) {
+Speakers::Speakers(std::unique_ptr<Device> device, bool decodeEveryClip)
+    : device_(std::move(device)), bank_(std::make_unique<SoundBank>(decodeEveryClip)) {
     alEnable(AL_SOURCE_DISTANCE_MODEL);
     alGenAuxiliaryEffectSlots(1, &reverbSlot_);
     alGenEffects(1, &reverbEffect_);
@@ -94,8 +96,15 @@ Speakers::~Speakers() {
     Audio::Attach(nullptr);
     alDeleteAuxiliaryEffectSlots(1, &reverbSlot_);
     alDeleteEffects(1, &reverbEffect_);
-    for (const auto& [clip, buffer] : buffers_)
-        alDeleteBuffers(1, &buffer);
+    bank_.reset(); // While the context is current.
+}
+
+void Speakers::AwaitSound(const AudioClip& clip) {
+    bank_->Await(clip);
+}
+
+void Speakers::HoldDecoding(bool held) {
+    bank_->Hold(held);
 }
 
 std::vector<Vec2> Speakers::Render(int frames) {
@@ -127,22 +136,30 @@ std::unique_ptr<Voice> Speakers::TakeVoice(const AudioClip& clip) {
     alGenSources(1, &name);
     if (name == 0)
         return nullptr;
-    alSourcei(name, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    const unsigned buffer = bank_->BufferOf(clip);
+    if (buffer != 0)
+        alSourcei(name, AL_BUFFER, static_cast<ALint>(buffer));
     alSource3i(name, AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(reverbSlot_), 0, AL_FILTER_NULL);
     // The echo fades with distance as the sound itself does, not by OpenAL's own model of a room.
     alSourcei(name, AL_AUXILIARY_SEND_FILTER_GAIN_AUTO, AL_FALSE);
-    return std::make_unique<Voice>(name);
+    return std::make_unique<Voice>(name, buffer != 0 ? nullptr : &clip);
 }
 
-unsigned Speakers::BufferOf(const AudioClip& clip) {
-    ALuint& buffer = buffers_[&clip];
-    if (buffer == 0) {
-        const std::vector<std::int16_t> samples = clip.Decode();
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof samples[0]),
-                     clip.sampleRate);
+void Speakers::Complete(Voice& voice, float seconds) {
+    const unsigned buffer = bank_->BufferOf(*voice.waitingFor_);
+    if (buffer == 0)
+        return;
+    const float length = std::exchange(voice.waitingFor_, nullptr)->length;
+    // The sound keeps to the engine's clock, which went on while it was decoded.
+    const float offset = voice.looping_ && length > 0 ? std::fmod(seconds, length) : seconds;
+    if (offset >= length) {
+        voice.missed_ = true;
+        return;
     }
-    return buffer;
+    alSourcei(voice.name_, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcef(voice.name_, AL_SEC_OFFSET, offset);
+    if (!voice.paused_)
+        alSourcePlay(voice.name_);
 }
 
 Voice::~Voice() {
@@ -153,6 +170,7 @@ void Voice::Follow(const AudioSource& source, Vec3 listenerPosition) {
     alSourcef(name_, AL_GAIN, std::max(source.volume, 0.0f));
     alSourcef(name_, AL_PITCH, std::max(source.pitch, kLowestPitch));
     alSourcei(name_, AL_LOOPING, source.loop);
+    looping_ = source.loop;
     alSourcei(name_, AL_SOURCE_SPATIALIZE_SOFT, source.spatial);
     if (!source.spatial)
         return;
@@ -174,6 +192,8 @@ void Voice::SetPaused(bool pause) {
     if (pause == paused_)
         return;
     paused_ = pause;
+    if (IsWaiting() || missed_)
+        return;
     if (pause)
         alSourcePause(name_);
     else if (!HasEnded()) // Playing a voice that has ended would start it over.
@@ -181,6 +201,10 @@ void Voice::SetPaused(bool pause) {
 }
 
 bool Voice::HasEnded() const {
+    if (missed_)
+        return true;
+    if (IsWaiting())
+        return false;
     ALint state = AL_STOPPED;
     alGetSourcei(name_, AL_SOURCE_STATE, &state);
     return state == AL_STOPPED;

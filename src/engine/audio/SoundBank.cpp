@@ -1,0 +1,92 @@
+#include "engine/audio/SoundBank.h"
+
+#include "engine/audio/ClipFile.h"
+
+#include <AL/al.h>
+
+#include <algorithm>
+
+namespace engine {
+
+SoundBank::SoundBank(bool everyClip) {
+    if (everyClip)
+        for (std::string& name : ClipFile::AllNames())
+            queue_.push_back(std::move(name));
+    worker_ = std::thread([this] { Work(); });
+}
+
+SoundBank::~SoundBank() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+    for (const auto& [name, buffer] : buffers_)
+        if (buffer != 0)
+            alDeleteBuffers(1, &buffer);
+}
+
+unsigned SoundBank::BufferOf(const AudioClip& clip) {
+    const std::scoped_lock lock(mutex_);
+    if (const auto found = buffers_.find(clip.name); found != buffers_.end())
+        return found->second;
+    Hurry(clip.name);
+    return 0;
+}
+
+void SoundBank::Await(const AudioClip& clip) {
+    std::unique_lock lock(mutex_);
+    Hurry(clip.name);
+    changed_.wait(lock, [&] { return buffers_.contains(clip.name); });
+}
+
+void SoundBank::Hold(bool held) {
+    {
+        const std::scoped_lock lock(mutex_);
+        held_ = held;
+    }
+    changed_.notify_all();
+}
+
+void SoundBank::Hurry(const std::string& name) {
+    if (name == decoding_)
+        return;
+    if (const auto queued = std::ranges::find(queue_, name); queued != queue_.end()) {
+        if (queued == queue_.begin())
+            return;
+        queue_.erase(queued);
+    }
+    queue_.push_front(name);
+    changed_.notify_all();
+}
+
+void SoundBank::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || (!held_ && !queue_.empty()); });
+        if (stopping_)
+            return;
+        decoding_ = std::move(queue_.front());
+        queue_.pop_front();
+        if (buffers_.contains(decoding_)) {
+            decoding_.clear();
+            continue;
+        }
+
+        lock.unlock();
+        ALuint buffer = 0;
+        if (const std::optional<ClipFile::Contents> contents = ClipFile::Read(decoding_)) {
+            ClipFile::Offer(contents->clip);
+            alGenBuffers(1, &buffer);
+            const auto bytes = static_cast<ALsizei>(contents->samples.size() * sizeof contents->samples[0]);
+            alBufferData(buffer, AL_FORMAT_MONO16, contents->samples.data(), bytes, contents->clip.sampleRate);
+        }
+        lock.lock();
+
+        buffers_.emplace(std::exchange(decoding_, {}), buffer);
+        changed_.notify_all();
+    }
+}
+
+} // namespace engine
