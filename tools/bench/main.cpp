@@ -144,14 +144,16 @@ public:
         if (!game.errors.empty())
             throw std::runtime_error("The game logged an error: " + game.errors.front());
         PrintTable();
-        fmt::print("The longest frame between views: {:.1f} ms, before {}\n", between.ms, between.before);
+        fmt::print("The longest frame in a view: {:.1f} ms, in {}\n", worstFrame.ms, worstFrame.where);
+        fmt::print("The longest frame between views: {:.1f} ms, before {}\n", between.ms, between.where);
         std::cout << Summary(startupMs, stepUs, load).dump() << std::endl;
     }
 
 private:
-    struct Between {
+    /// A longest frame, and where it was.
+    struct Longest {
         double ms = 0;
-        std::string before;
+        std::string where;
     };
 
     /// To the intro's first drawn frame; and from the last click there to the room's.
@@ -188,7 +190,8 @@ private:
         cost.drawCalls = std::max(cost.drawCalls, Graphics::Stats().drawCalls);
     }
 
-    Cost Block(int frames, const std::function<void()>& eachFrame) {
+    /// `where` names the view for the longest frame; the floor's frames are not a view's and leave it empty.
+    Cost Block(int frames, const std::function<void()>& eachFrame, const std::string& where = {}) {
         Cost cost;
         measuring = true;
         for (int frame = 0; frame <= frames; ++frame) {
@@ -197,7 +200,8 @@ private:
             Frame(cost, frame > 0);
         }
         measuring = false;
-        worstFrameMs = std::max(worstFrameMs, cost.Max());
+        if (!where.empty() && cost.Max() > worstFrame.ms)
+            worstFrame = {cost.Max(), where};
         return cost;
     }
 
@@ -212,14 +216,14 @@ private:
     /// At each size, and at each quality level at the small one. `eachFrame` runs before every frame.
     void Measure(std::string name, const std::function<void()>& eachFrame = {}) {
         ViewRecord& view = views.emplace_back(ViewRecord{.name = std::move(name)});
-        view.small = Block(lengths.view, eachFrame);
+        view.small = Block(lengths.view, eachFrame, view.name + " at 960x540");
 
         const int levelBefore = Graphics::QualityLevel();
         std::array<Cost, Graphics::kQualityLevels> atLevel;
         for (int turn = 0; turn < lengths.qualityTurns; ++turn) {
             for (int level = 0; level < Graphics::kQualityLevels; ++level) {
                 Graphics::SetQualityLevel(level);
-                Cost chunk = Block(lengths.qualityFrames, eachFrame);
+                Cost chunk = Block(lengths.qualityFrames, eachFrame, fmt::format("{} at quality {}", view.name, level));
                 atLevel[level].cpuMs += chunk.cpuMs;
                 atLevel[level].wallMs.insert(atLevel[level].wallMs.end(), chunk.wallMs.begin(), chunk.wallMs.end());
             }
@@ -229,7 +233,7 @@ private:
             view.qualityCpuMs[level] = atLevel[level].CpuPerFrame();
 
         Resize(kLarge);
-        view.large = Block(lengths.large, eachFrame);
+        view.large = Block(lengths.large, eachFrame, view.name + " at 1280x720");
         Resize(kSmall);
         nextView.clear();
     }
@@ -439,7 +443,8 @@ private:
             {"worstViewMs", round(most([](const ViewRecord& view) { return view.small.Median(); }))},
             {"worstViewCpuMs", round(dearest.small.CpuPerFrame())},
             {"worstView", dearest.name},
-            {"worstFrameMs", round(worstFrameMs)},
+            {"worstFrameMs", round(worstFrame.ms)},
+            {"worstFrameIn", worstFrame.where},
             {"floorCpuMs720", round(floor.large.CpuPerFrame())},
             {"worstViewCpuMs720", round(most([](const ViewRecord& view) { return view.large.CpuPerFrame(); }))},
             {"qualityCpuMs", quality},
@@ -459,11 +464,11 @@ private:
     Player player{game};
     ViewRecord floor{.name = "floor"};
     std::vector<ViewRecord> views;
-    double worstFrameMs = 0;
+    Longest worstFrame;
     bool measuring = false;
     double lastFrameEnd = 0;
     std::string nextView;
-    Between between;
+    Longest between;
 };
 
 constexpr std::string_view kUsage = R"(bench [--quick]

@@ -3,6 +3,7 @@
 #include "engine/audio/ClipFile.h"
 
 #include <AL/al.h>
+#include <pthread.h>
 
 #include <algorithm>
 
@@ -13,6 +14,7 @@ SoundBank::SoundBank(bool everyClip) {
         for (std::string& name : ClipFile::AllNames())
             queue_.push_back(std::move(name));
     worker_ = std::thread([this] { Work(); });
+    pthread_setname_np(worker_.native_handle(), "sound decoder"); // For profiles; it may be cut to 15 characters.
 }
 
 SoundBank::~SoundBank() {
