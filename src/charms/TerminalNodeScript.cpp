@@ -2,6 +2,7 @@
 
 #include "charms/PowerupScript.h"
 #include "engine/canvas/Image.h"
+#include "engine/render/Camera.h"
 #include "framework/CameraGame.h"
 #include "framework/ClassExtensions.h"
 #include "framework/PlatformMaster.h"
@@ -52,8 +53,8 @@ Vec3 PowerupAngleOffset(Id identifier) {
 } // namespace
 
 void TerminalNodeScript::PowerupAssigned_Set(PowerupScript* powerup, TerminalPowerupState state) {
-    extraIconImage->sprite = IconOf(state);
-    extraIconImage->SetEnabled(powerup && extraIconImage->sprite);
+    extraIconImage->sprite = powerup ? IconOf(state) : extraSprite_Nothing;
+    extraIconImage->SetEnabled(extraIconImage->sprite != nullptr);
     if (powerup == myPowerup)
         return;
     if (myPowerup && myPowerup->MeshRendererGet())
@@ -79,8 +80,12 @@ SpritePtr TerminalNodeScript::IconOf(TerminalPowerupState state) const {
     case TerminalPowerupState::locked: return extraSprite_Locked;
     case TerminalPowerupState::outOfStock: return extraSprite_OutOfStock;
     case TerminalPowerupState::justUnlocked: return extraSprite_JustUnlocked;
-    default: return nullptr;
+    default: return extraSprite_Nothing;
     }
+}
+
+void TerminalNodeScript::Start() {
+    cameraGame = CameraGame::firstInstance->myCamera;
 }
 
 void TerminalNodeScript::Update() {
@@ -96,7 +101,9 @@ void TerminalNodeScript::Update() {
 }
 
 void TerminalNodeScript::TurnIconTowardsCamera() {
-    const Transform& camera = *CameraGame::firstInstance->transform;
+    if (!cameraGame)
+        return;
+    const Transform& camera = *cameraGame->transform;
     const Vec3 eye = camera.Position();
     const Vec3 icon = extraIconRotator->Position();
     SetLocalYAngle(extraIconRotator, Util::AxisToAngle2D(eye.x - icon.x, icon.z - eye.z) + 90);

@@ -7,6 +7,10 @@
 
 #include <map>
 
+namespace engine {
+class Camera;
+} // namespace engine
+
 class PowerupScript;
 
 /// One charm on a page of the collection: a small copy of its model, and an icon for its state.
@@ -23,8 +27,11 @@ public:
     Ref<Transform> extraIconRotator;
     Ref<Image> extraIconImage;
     SpritePtr extraSprite_Locked, extraSprite_Offer, extraSprite_OutOfStock, extraSprite_JustUnlocked;
+    /// No icon: an owned charm, or an empty node, shows none.
+    SpritePtr extraSprite_Nothing;
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:
@@ -32,6 +39,8 @@ private:
     GameObject* CopyOf(const PowerupScript& powerup);
     SpritePtr IconOf(TerminalPowerupState state) const;
 
+    /// What the state icon turns towards.
+    Ref<Camera> cameraGame;
     Ref<PowerupScript> myPowerup;
     std::map<PowerupIdentifier, Ref<GameObject>> powerupMeshRendererCopies;
 };
