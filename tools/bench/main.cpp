@@ -52,17 +52,19 @@ struct Lengths {
 
 constexpr Lengths kQuick{.view = 1, .large = 1, .qualityTurns = 1, .qualityFrames = 1, .drawBetween = false};
 
-double NowMs() {
+double ClockMs(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double NowMs() {
+    return ClockMs(CLOCK_MONOTONIC);
 }
 
 /// The CPU time of the whole process, every thread of the driver and the sound mixer included.
 double CpuMs() {
-    timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+    return ClockMs(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 /// When the kernel started this process, on the boot clock, so that loading its libraries counts too.
@@ -76,9 +78,7 @@ double LaunchMs() {
 }
 
 double BootMs() {
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    return ClockMs(CLOCK_BOOTTIME);
 }
 
 double PeakMb() {
