@@ -76,6 +76,7 @@ void PlatformDataMaster::RemoveLeftovers() {
 void PlatformDataMaster::SetAside(const std::string& path, std::string_view why) {
     if (!Files::Exists(path))
         return;
+    WarnOfUnfollowedLink(path, "the link itself is set aside");
     const std::optional<std::string> kept = Files::SetAside(path);
     ReportError(kept ? fmt::format("A saved file could not be loaded ({}). It was kept as: {}", why, *kept)
                      : fmt::format("A saved file could not be loaded ({}) nor renamed: {}", why, path));
@@ -84,6 +85,12 @@ void PlatformDataMaster::SetAside(const std::string& path, std::string_view why)
 void PlatformDataMaster::ReportError(const std::string& text) {
     ConsolePrompt::LogError(text);
     Log::Error(text);
+}
+
+void PlatformDataMaster::WarnOfUnfollowedLink(const std::string& path, std::string_view whatHappens) {
+    if (const std::string why = Files::UnfollowedLink(path); !why.empty())
+        Log::Warning("The saved file {} is not followed where it leads, as {}. That is left as it is, and {}.", path,
+                     why, whatHappens);
 }
 
 bool PlatformDataMaster::IsSaving() {

@@ -68,6 +68,9 @@ public:
 
     /// Tells both the console and the log.
     static void ReportError(const std::string& text);
+    /// Warns, before a file operation, where the path is a link that is not followed, so that the link itself is
+    /// what the operation acts on.
+    static void WarnOfUnfollowedLink(const std::string& path, std::string_view whatHappens);
 
     /// How long, in seconds, each kind stays busy after an operation is done.
     static double SaveCooldownTimeGet() { return 0; }

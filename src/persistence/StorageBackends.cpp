@@ -20,6 +20,7 @@ bool ReportSave(bool saved, const std::string& path) {
 } // namespace
 
 Task<bool> _Save_Desktop(std::string path, std::string data) {
+    PlatformDataMaster::WarnOfUnfollowedLink(path, "the save takes the link's place");
     co_return ReportSave(static_cast<bool>(Files::Write(path, data)), path);
 }
 
@@ -30,6 +31,7 @@ Task<std::string> _Load_Desktop(std::string path) {
 }
 
 Task<bool> _Delete_Desktop(std::string path) {
+    PlatformDataMaster::WarnOfUnfollowedLink(path, "the link itself is deleted");
     const bool deleted = Files::CreateFolder(Files::FolderOf(path)) && Files::Delete(path);
     if (!deleted)
         Log::Warning("Failed to delete file at path: {}", path);

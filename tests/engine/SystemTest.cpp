@@ -7,7 +7,10 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -98,11 +101,77 @@ TEST_F(FilesTest, ALinkIsWrittenThroughAndKept) {
         EXPECT_EQ(Files::Read(path).status, Files::ReadStatus::Missing) << name;
     }
 
-    link("loop.json", folder + "/loop.json");
-    EXPECT_THAT(Files::Write(folder + "/loop.json", "x").error, HasSubstr("circle"));
     for (const std::string& place : {synced, Files::FolderOf(path)})
         for (const auto& file : fs::directory_iterator(place))
-            EXPECT_THAT(file.path().string(), testing::Not(HasSubstr(".tmp"))) << "nothing is left over";
+            EXPECT_THAT(file.path().string(), testing::Not(HasSubstr("unfinished"))) << "nothing is left over";
+}
+
+TEST_F(FilesTest, ALinkToWhatIsNoFileStandsForItselfAndLeavesThatAsItIs) {
+    namespace fs = std::filesystem;
+    const std::string path = folder + "/save.json";
+    const std::string letter = folder + "/Documents/letter.txt";
+    ASSERT_TRUE(Files::Write(letter, "Dear"));
+    ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    const int socketNumber = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = folder + "/socket";
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(bind(socketNumber, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    // Making a device takes a privilege that a test may lack; the device is then left out.
+    const bool hasDevice = mknod((folder + "/device").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+
+    struct Case {
+        const char* name;
+        std::string target;
+        const char* kind;
+    };
+    std::vector<Case> cases = {
+        {"a folder", folder + "/Documents", "folder"},
+        {"a pipe", folder + "/pipe", "named pipe"},
+        {"a socket", socketPath, "socket"},
+        {"nothing in a folder that does not exist", folder + "/nowhere/save.json", "does not exist"},
+        {"itself", path, "circle"},
+    };
+    if (hasDevice)
+        cases.push_back({"a device", folder + "/device", "device"});
+    // What stands at a target, by its kind of file: nothing that is done through the link may change it.
+    const auto lookAt = [&](const Case& each) {
+        struct stat status {};
+        const mode_t kind = lstat(each.target.c_str(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+        return std::tuple(kind, fs::exists(each.target + ".damaged"), Files::Read(letter).bytes,
+                          std::distance(fs::directory_iterator(folder + "/Documents"), {}),
+                          fs::exists(folder + "/nowhere"));
+    };
+    for (const Case& each : cases) {
+        const auto before = lookAt(each);
+        const auto relink = [&] {
+            fs::remove(path);
+            fs::remove(path + ".damaged");
+            fs::create_symlink(each.target, path);
+        };
+        relink();
+        EXPECT_THAT(Files::UnfollowedLink(path), HasSubstr(each.kind)) << each.name;
+        EXPECT_EQ(Files::Read(path).status, std::string(each.kind) == "does not exist" ? Files::ReadStatus::Missing
+                                                                                       : Files::ReadStatus::Unreadable)
+            << each.name;
+        EXPECT_EQ(Files::RemoveLeftovers(path), 0) << each.name;
+
+        ASSERT_TRUE(Files::SetAside(path)) << each.name;
+        EXPECT_TRUE(fs::is_symlink(path + ".damaged") && !fs::exists(fs::symlink_status(path))) << each.name;
+        relink();
+        ASSERT_TRUE(Files::Write(path, "saved")) << each.name;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)) && Files::Read(path).bytes == "saved") << each.name;
+        relink();
+        EXPECT_TRUE(Files::Delete(path) && !fs::exists(fs::symlink_status(path))) << each.name;
+        if (each.target != path) {
+            EXPECT_EQ(lookAt(each), before) << each.name;
+        }
+    }
+    close(socketNumber);
+    EXPECT_EQ(Files::UnfollowedLink(letter), "");
+    EXPECT_EQ(Files::UnfollowedLink(folder + "/no-such-file"), "");
 }
 
 TEST_F(FilesTest, AFileGetsTheModeOfANewFileAfterEveryWrite) {
@@ -130,17 +199,25 @@ TEST_F(FilesTest, WhatIsNoRegularFileIsUnreadableAtOnce) {
 TEST_F(FilesTest, OnlyTheLeftoversOfAFilesOwnWritesAreRemoved) {
     namespace fs = std::filesystem;
     const std::string path = folder + "/save.json";
-    const char* ours[] = {"save.json.tmp-Ab12Cd", "save.json.tmp-XXXXXX", "synced/real.json.tmp-9zZ9zz"};
-    const char* others[] = {"save.json.tmp-Ab12C",   "save.json.tmp-Ab12Cde", "save.json.tmp-Ab!2Cd",
-                            "other.json.tmp-Ab12Cd", "save.jsontmp-Ab12Cd",   "synced/save.json.tmp-Ab12Cd",
+    const char* ours[] = {".save.json.unfinished-write-Ab12Cd", ".save.json.unfinished-write-XXXXXX",
+                          "synced/.real.json.unfinished-write-9zZ9zz"};
+    // Among them what a player may call a copy, and what an older build named its own.
+    const char* others[] = {".save.json.unfinished-write-Ab12C",
+                            ".save.json.unfinished-write-Ab12Cde",
+                            ".save.json.unfinished-write-Ab!2Cd",
+                            ".other.json.unfinished-write-Ab12Cd",
+                            "save.json.unfinished-write-Ab12Cd",
+                            "synced/.save.json.unfinished-write-Ab12Cd",
+                            "save.json.tmp-backup",
+                            "save.json.tmp-Ab12Cd",
                             "save.json.damaged"};
     ASSERT_TRUE(Files::CreateFolder(folder + "/synced"));
     for (const char* name : ours)
         ASSERT_TRUE(Files::Write(folder + "/" + name, "cut"));
     for (const char* name : others)
         ASSERT_TRUE(Files::Write(folder + "/" + name, "keep"));
-    ASSERT_TRUE(Files::CreateFolder(folder + "/save.json.tmp-Folder"));
-    fs::create_symlink(folder + "/other.json.tmp-Ab12Cd", folder + "/save.json.tmp-Link12");
+    ASSERT_TRUE(Files::CreateFolder(folder + "/.save.json.unfinished-write-Folder"));
+    fs::create_symlink(folder + "/.other.json.unfinished-write-Ab12Cd", folder + "/.save.json.unfinished-write-Link12");
     fs::create_symlink(folder + "/synced/real.json", path);
 
     EXPECT_EQ(Files::RemoveLeftovers(path), 3);
@@ -148,8 +225,8 @@ TEST_F(FilesTest, OnlyTheLeftoversOfAFilesOwnWritesAreRemoved) {
         EXPECT_FALSE(fs::exists(folder + "/" + name)) << name;
     for (const char* name : others)
         EXPECT_EQ(Files::Read(folder + "/" + name).bytes, "keep") << name;
-    EXPECT_TRUE(fs::is_directory(folder + "/save.json.tmp-Folder"));
-    EXPECT_TRUE(fs::is_symlink(folder + "/save.json.tmp-Link12"));
+    EXPECT_TRUE(fs::is_directory(folder + "/.save.json.unfinished-write-Folder"));
+    EXPECT_TRUE(fs::is_symlink(folder + "/.save.json.unfinished-write-Link12"));
 }
 
 TEST_F(FilesTest, PreferencesOutliveADamagedFile) {

@@ -41,7 +41,7 @@ protected:
         EXPECT_THAT(game.warnings, testing::Contains("Failed to save file at path: " + path));
         EXPECT_TRUE(Files::Read(path).bytes == TextOfSave(0));
         for (const auto& file : fs::directory_iterator(Files::FolderOf(path)))
-            EXPECT_THAT(file.path().string(), testing::Not(testing::HasSubstr(".tmp")));
+            EXPECT_THAT(file.path().string(), testing::Not(testing::HasSubstr("unfinished")));
     }
 
     std::string path;
@@ -80,7 +80,7 @@ TEST_F(FailingSave, AKillLeavesTheLastSaveOrTheNextOneWhole) {
     // What the kills left behind goes at the next start.
     PlatformDataMaster::RemoveLeftovers();
     for (const auto& file : fs::directory_iterator(Files::FolderOf(path)))
-        EXPECT_THAT(file.path().string(), testing::Not(testing::HasSubstr(".tmp"))) << "left over";
+        EXPECT_THAT(file.path().string(), testing::Not(testing::HasSubstr("unfinished"))) << "left over";
 }
 
 TEST_F(FailingSave, AFullDiskWarnsAndLeavesTheOldFile) {

@@ -15,8 +15,10 @@
 #include "support/GameTest.h"
 #include "support/Player.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -380,12 +382,69 @@ TEST_F(StoredFiles, ASaveKeepsTheLinkThatThePlayerMadeAndTheFileItNames) {
     EXPECT_EQ(stored["gameplayDataHasSession"], true);
 }
 
+/// What a player's link in place of the game may name, other than a file: made beside the data, answering whether it
+/// could be made.
+struct NoFile {
+    const char* name;
+    bool (*make)(const std::string& path);
+};
+
+constexpr NoFile kNoFiles[] = {
+    {"AFolderWithALetter",
+     [](const std::string& path) { return Files::Write(path + "/letter.txt", "Dear").error.empty(); }},
+    {"ANamedPipe", [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }},
+    // Making a device takes a privilege that a test may lack.
+    {"ADevice", [](const std::string& path) { return mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},
+};
+
+class LinkToNoFile : public StoredFiles, public testing::WithParamInterface<NoFile> {};
+
+TEST_P(LinkToNoFile, IsSetAsideItselfAndWhatItNamesIsLeftAsItIs) {
+    const std::string target = game.DataFolder() + "/Documents";
+    if (!GetParam().make(target))
+        GTEST_SKIP() << "cannot make " << GetParam().name << " here";
+    const auto lookAt = [&] {
+        struct stat status {};
+        EXPECT_EQ(lstat(target.c_str(), &status), 0);
+        return std::tuple(status.st_mode, status.st_rdev, Files::Read(target + "/letter.txt").bytes);
+    };
+    const auto before = lookAt();
+    const std::string path = game.DataFolder() + kGameFile;
+    ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(path)));
+    fs::create_symlink(target, path);
+    alarm(60); // A pipe once kept the start waiting for a writer.
+    LaunchIntoIntro();
+    alarm(0);
+    EXPECT_EQ(game.TakeErrors("could not be loaded"), 1);
+    ConsolePrompt::ConsoleDisable();
+    EXPECT_THAT(game.warnings, testing::Contains(HasSubstr("not followed")));
+    game.ClickThroughIntro();
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+
+    EXPECT_EQ(lookAt(), before);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(target + ".damaged")));
+    EXPECT_EQ(fs::read_symlink(path + ".damaged"), target) << "the link is kept aside";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+    EXPECT_EQ(Json::parse(Stored(kGameFile))["myGameDataIndex"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LinkToNoFile, testing::ValuesIn(kNoFiles), [](const auto& each) { return each.param.name; });
+
 TEST_F(StoredFiles, StartUpRemovesTheLeftoversOfCutShortSavesAndNothingElse) {
-    const std::string leftovers[] = {std::string(kGameFile) + ".tmp-a1B2c3", std::string(kSettingsFile) + ".tmp-ZZZZZZ",
-                                     std::string(kVersionFile) + ".tmp-000000",
-                                     std::string(kAchievementsFile) + ".tmp-q9Q9q9"};
-    const std::string others[] = {std::string(kGameFile) + ".tmp-notours", "/SaveData/GameData/notes.txt.tmp-a1B2c3",
-                                  "/SaveData/GameDataDemo.json.tmp-a1B2c3", std::string(kGameFile) + ".damaged"};
+    const auto leftover = [](std::string_view file, std::string_view letters) {
+        const fs::path path(file);
+        return fmt::format("{}/.{}.unfinished-write-{}", path.parent_path().string(), path.filename().string(),
+                           letters);
+    };
+    const std::string leftovers[] = {leftover(kGameFile, "a1B2c3"), leftover(kSettingsFile, "ZZZZZZ"),
+                                     leftover(kVersionFile, "000000"), leftover(kAchievementsFile, "q9Q9q9")};
+    // A player's copies, and a file of another name.
+    const std::string others[] = {std::string(kGameFile) + ".tmp-backup",
+                                  std::string(kGameFile) + ".tmp-a1B2c3",
+                                  leftover(kGameFile, "notours"),
+                                  leftover("/SaveData/GameData/notes.txt", "a1B2c3"),
+                                  leftover("/SaveData/GameDataDemo.json", "a1B2c3"),
+                                  std::string(kGameFile) + ".damaged"};
     for (const std::string& file : leftovers)
         Store(file, "{\"cut");
     for (const std::string& file : others)

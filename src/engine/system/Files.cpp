@@ -23,8 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What a write appends to the path of its temporary file, before the six letters that make the name unique.
-constexpr std::string_view kTemporaryMark = ".tmp-";
+/// What a write puts around the name of its temporary file, before the six letters that make it unique: a hidden
+/// name that no copy a player makes would carry, so that only the game's own leftovers are ever removed.
+constexpr std::string_view kTemporaryStart = ".";
+constexpr std::string_view kTemporaryMark = ".unfinished-write-";
 constexpr int kTemporaryLetters = 6;
 /// As many links as the system follows in one path.
 constexpr int kMostLinks = 40;
@@ -66,8 +68,9 @@ WriteResult Failure(const std::string& path) {
     return {fmt::format("Cannot write {}: {}", path, std::generic_category().message(errno))};
 }
 
-/// The file that a path names once its links are followed, also one that does not exist yet; none for a circle.
-std::optional<std::string> LinkTarget(std::string path) {
+/// The path that the links at a path end in, without asking what is there; none for a circle or a link that cannot
+/// be read.
+std::optional<std::string> LinkEnd(std::string path) {
     for (int links = 0; links <= kMostLinks; ++links) {
         std::error_code error;
         const fs::path link(path);
@@ -79,6 +82,45 @@ std::optional<std::string> LinkTarget(std::string path) {
         path = (target.is_absolute() ? target : link.parent_path() / target).string();
     }
     return std::nullopt;
+}
+
+/// What a link's end is, where it keeps a path's link from being followed; empty where it may be.
+std::string_view Refusal(const std::string& end) {
+    struct stat status {};
+    if (lstat(end.c_str(), &status) != 0)
+        return errno != ENOENT                   ? "a place that cannot be looked at"
+               : fs::is_directory(FolderOf(end)) ? ""
+                                                 : "a folder that does not exist";
+    if (S_ISREG(status.st_mode))
+        return "";
+    if (S_ISDIR(status.st_mode))
+        return "a folder";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return "a device";
+    if (S_ISFIFO(status.st_mode))
+        return "a named pipe";
+    if (S_ISSOCK(status.st_mode))
+        return "a socket";
+    return "something that is not a file";
+}
+
+/// Where a path's file is: the end of its links, where that is a regular file or nothing yet in a folder that exists;
+/// otherwise the path itself, so that what a link names is never replaced unless it is a file.
+struct Place {
+    std::string path;
+    std::string refusal; ///< Why the path's link is not followed; empty where it is, or where there is none.
+};
+
+Place PlaceOf(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error)))
+        return {path, ""};
+    const std::optional<std::string> end = LinkEnd(path);
+    if (!end)
+        return {path, "its links go round in a circle"};
+    if (const std::string_view refusal = Refusal(*end); !refusal.empty())
+        return {path, fmt::format("it is a link to {}, {}", refusal, *end)};
+    return {*end, ""};
 }
 
 /// Asked without changing it, since threads share it. Only a system without the status file needs the swap.
@@ -93,6 +135,9 @@ mode_t CurrentUmask() {
 }
 
 bool IsTemporaryName(std::string_view name, std::string_view of) {
+    if (!name.starts_with(kTemporaryStart))
+        return false;
+    name.remove_prefix(kTemporaryStart.size());
     if (!name.starts_with(of) || !name.substr(of.size()).starts_with(kTemporaryMark))
         return false;
     const std::string_view letters = name.substr(of.size() + kTemporaryMark.size());
@@ -103,7 +148,10 @@ bool IsTemporaryName(std::string_view name, std::string_view of) {
 } // namespace
 
 ReadResult Read(const std::string& path) {
-    // Without waiting for a writer, which a named pipe would do for ever.
+    // A device is not even opened. A pipe that takes the place of the file between the two looks is opened without
+    // waiting for a writer, which it would do for ever.
+    if (struct stat kind{}; stat(path.c_str(), &kind) == 0 && !S_ISREG(kind.st_mode))
+        return {ReadStatus::Unreadable, {}};
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file.IsOpen())
         return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable, {}};
@@ -125,31 +173,30 @@ ReadResult Read(const std::string& path) {
 WriteResult Write(const std::string& path, std::string_view bytes) {
     if (!CreateFolder(FolderOf(path)))
         return {fmt::format("Cannot write {}: its folder cannot be created", path)};
-    // The new file takes the place of the link's target, so that the link stays.
-    const std::optional<std::string> target = LinkTarget(path);
-    if (!target)
-        return {fmt::format("Cannot write {}: its links go round in a circle", path)};
-
-    std::string temporary = fmt::format("{}{}{}", *target, kTemporaryMark, std::string(kTemporaryLetters, 'X'));
+    // The new file takes the place of a followed link's target, so that the link stays.
+    const std::string target = PlaceOf(path).path;
+    const fs::path place(target);
+    std::string temporary = fmt::format("{}/{}{}{}{}", FolderOf(target), kTemporaryStart, place.filename().string(),
+                                        kTemporaryMark, std::string(kTemporaryLetters, 'X'));
     const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.IsOpen())
         return Failure(path);
     // A temporary file is made for the owner alone; the file it becomes is made as any other.
     fchmod(file.number, 0666 & ~CurrentUmask());
-    if (!WriteAll(file, bytes) || fsync(file.number) != 0 || rename(temporary.c_str(), target->c_str()) != 0) {
+    if (!WriteAll(file, bytes) || fsync(file.number) != 0 || rename(temporary.c_str(), target.c_str()) != 0) {
         WriteResult failure = Failure(path);
         unlink(temporary.c_str());
         return failure;
     }
-    SyncFolder(FolderOf(*target));
+    SyncFolder(FolderOf(target));
     return {};
 }
 
 int RemoveLeftovers(const std::string& path) {
     int removed = 0;
     std::vector<std::string> places{path};
-    if (const std::optional<std::string> target = LinkTarget(path); target && *target != path)
-        places.push_back(*target);
+    if (const std::string target = PlaceOf(path).path; target != path)
+        places.push_back(target);
     for (const fs::path place : places) {
         std::error_code error;
         const std::string name = place.filename().string();
@@ -169,9 +216,12 @@ bool Exists(const std::string& path) {
     return fs::exists(path, error);
 }
 
+std::string UnfollowedLink(const std::string& path) {
+    return PlaceOf(path).refusal;
+}
+
 bool Delete(const std::string& path) {
-    const std::optional<std::string> target = LinkTarget(path);
-    return target && (unlink(target->c_str()) == 0 || errno == ENOENT);
+    return unlink(PlaceOf(path).path.c_str()) == 0 || errno == ENOENT;
 }
 
 bool Move(const std::string& from, const std::string& to) {
@@ -179,7 +229,7 @@ bool Move(const std::string& from, const std::string& to) {
 }
 
 std::optional<std::string> SetAside(const std::string& path) {
-    const std::string target = LinkTarget(path).value_or(path);
+    const std::string target = PlaceOf(path).path;
     std::string aside = target + ".damaged";
     for (int number = 2; Exists(aside); ++number)
         aside = fmt::format("{}.damaged{}", target, number);

@@ -5,7 +5,9 @@
 #include <string_view>
 
 /// Whole files, read and written at once. Nothing here throws or logs: the caller knows what a failure means.
-/// A path that is a symbolic link stands for its target: writing, deleting and setting aside keep the link.
+/// A path that is a symbolic link stands for its target where that is a regular file, or nothing yet in a folder that
+/// exists: writing, deleting and setting aside then keep the link. Any other link stands for itself, so that what it
+/// names, such as a folder or a device, is left as it is.
 namespace engine::Files {
 
 enum class ReadStatus { Ok, Missing, Unreadable };
@@ -30,6 +32,10 @@ ReadResult Read(const std::string& path);
 [[nodiscard]] WriteResult Write(const std::string& path, std::string_view bytes);
 /// Removes what writes to this path that were cut short left beside it, and nothing else; answers how many.
 int RemoveLeftovers(const std::string& path);
+
+/// Why the link at this path stands for itself, such as "it is a link to a folder, /home/me"; empty where the path
+/// is no link or its link is followed.
+std::string UnfollowedLink(const std::string& path);
 
 bool Exists(const std::string& path);
 /// True when no file is there afterwards.
