@@ -178,6 +178,44 @@ TEST(Record, AMalformedSequenceReadsAsOneReplacementCharacter) {
     }
 }
 
+TEST(Record, AForgivingReaderTakesWhatFollowsTheEndBadEscapesAndRawControlCharacters) {
+    struct Shelf {
+        std::string label;
+        int count = 0;
+        void Fields(Archive& field) {
+            field("label", label);
+            field("count", count);
+        }
+    };
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({"label": "a", "count": 2})"
+         "\xFF",
+         "a"},
+        {R"({"label": "a", "count": 2})"
+         "\xE2\x82",
+         "a"},
+        {R"({"label": "a", "count": 2} {"count": 5} ] x)", "a"},
+        {R"({"label": "a}]\"", "count": 2}})", "a}]\""},
+        {R"({"label": "a\ud800b", "count": 2})", "a\uFFFDb"},
+        {R"({"label": "\udc00\ud83d", "count": 2})", "\uFFFD\uFFFD"},
+        {R"({"label": "\ud800\u0041", "count": 2})", "\uFFFDA"},
+        {R"({"label": "\ud83d\ude00\\ud800", "count": 2})", "\U0001F600\\ud800"},
+        {"{\"label\": \"a\tb\nc\", \"count\": 2}", "a\tb\nc"},
+    };
+    for (const auto& [stored, read] : cases) {
+        Shelf shelf;
+        RecordFromJson(stored, shelf);
+        EXPECT_EQ(shelf.label, read) << stored;
+        EXPECT_EQ(shelf.count, 2) << stored;
+    }
+    // What is no object, or an object cut short, is still no record.
+    for (const std::string_view text :
+         {"\xFF{\"count\": 2}", "x{}", "{\"count\": 2", "{\"count\": 2]", "{\"a\": \"\\x\"}"}) {
+        Shelf shelf;
+        EXPECT_THROW(RecordFromJson(text, shelf), JsonError) << text;
+    }
+}
+
 TEST(Random, ASeedRepeatsAndRangesExcludeTheirEnd) {
     RandomStream a(5), b(5);
     int seen[3] = {};

@@ -499,6 +499,25 @@ TEST_F(StoredFiles, ABadByteOrAValueOfTheWrongTypeCostsOnlyItself) {
     EXPECT_THAT(equipped, testing::ElementsAre(PowerupIdentifier::Mushrooms, PowerupIdentifier::Stonks));
 }
 
+TEST_F(StoredFiles, WhatFollowsTheEndOfARunCostsOnlyItself) {
+    // An escaped half of a surrogate pair, and a raw tab.
+    const std::string run = R"({"gameplayDataHasSession": true, "deathsDone": 6, "lastGameVersionThatSavedMe": ")"
+                            "1.\\ud800\t0\"}";
+    const std::string tails[] = {"\xFF", "\xE2\x82", "\n} {\"deathsDone\": 1}"};
+    game.LaunchIntoRoom();
+    for (const std::string& tail : tails) {
+        Store(kGameFile, run + tail);
+        game.warnings.clear();
+        game.ReloadSavedGame();
+        EXPECT_EQ(game.TakeErrors("could not be loaded"), 0) << tail;
+        EXPECT_TRUE(Data::game()->gameplayDataHasSession) << tail;
+        EXPECT_EQ(Data::game()->deathsDone, 6) << tail;
+        EXPECT_EQ(Data::game()->lastGameVersionThatSavedMe, "1.\uFFFD\t0") << tail;
+        EXPECT_THAT(game.warnings, testing::Contains(HasSubstr("left unread"))) << tail;
+        EXPECT_FALSE(Files::Exists(game.DataFolder() + kGameFile + ".damaged")) << tail;
+    }
+}
+
 TEST_F(StoredFiles, AFortuneOfAMillionDigitsLeavesTheRoomAnswering) {
     // Loading such a file may take its time; what follows may not.
     const auto secondsToPlay = [&](const Json& coins) {

@@ -1,9 +1,14 @@
 #include "engine/core/Record.h"
 
+#include "engine/core/Log.h"
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -58,6 +63,82 @@ std::string WithMalformedReplaced(std::string_view text) {
     return repaired;
 }
 
+/// The code unit of a `\uXXXX` escape at the start of the text; none where there is no whole one.
+std::optional<unsigned> EscapedUnit(std::string_view text) {
+    if (text.size() < 6 || text[0] != '\\' || text[1] != 'u')
+        return std::nullopt;
+    unsigned unit = 0;
+    for (const char digit : text.substr(2, 4)) {
+        if (!std::isxdigit(static_cast<unsigned char>(digit)))
+            return std::nullopt;
+        unit = unit * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(digit))
+                                                     ? digit - '0'
+                                                     : std::tolower(static_cast<unsigned char>(digit)) - 'a' + 10);
+    }
+    return unit;
+}
+
+bool IsHighSurrogate(std::optional<unsigned> unit) {
+    return unit && *unit >= 0xD800 && *unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(std::optional<unsigned> unit) {
+    return unit && *unit >= 0xDC00 && *unit <= 0xDFFF;
+}
+
+/// A text as a forgiving reader takes it, ready for a strict parser.
+struct Mended {
+    std::string text;
+    size_t unreadBytes = 0; ///< What followed the first object or array, other than white space; left out.
+};
+
+/// Inside strings, a raw control character stands for itself and an escaped surrogate without its other half for
+/// U+FFFD. Whatever follows the object or array that the text begins with is left out.
+Mended Mend(std::string_view text) {
+    Mended mended;
+    mended.text.reserve(text.size());
+    const size_t start = text.find_first_not_of(" \t\r\n");
+    const bool container = start != std::string_view::npos && (text[start] == '{' || text[start] == '[');
+    bool inString = false;
+    int depth = 0;
+    for (size_t offset = 0; offset < text.size(); ++offset) {
+        const char c = text[offset];
+        if (!inString) {
+            mended.text += c;
+            inString = c == '"';
+            depth += c == '{' || c == '[' ? 1 : c == '}' || c == ']' ? -1 : 0;
+            if (container && depth == 0 && offset >= start) {
+                const std::string_view rest = text.substr(offset + 1);
+                const size_t content = rest.find_first_not_of(" \t\r\n");
+                mended.unreadBytes = content == std::string_view::npos ? 0 : rest.size() - content;
+                break;
+            }
+        } else if (c == '\\' && offset + 1 < text.size() && text[offset + 1] == 'u') {
+            const std::optional<unsigned> unit = EscapedUnit(text.substr(offset));
+            const bool paired = IsHighSurrogate(unit) && IsLowSurrogate(EscapedUnit(text.substr(offset + 6)));
+            if (paired) {
+                mended.text += text.substr(offset, 12);
+                offset += 11;
+            } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+                mended.text += "\\uFFFD";
+                offset += 5;
+            } else {
+                mended.text += text.substr(offset, 2);
+                ++offset;
+            }
+        } else if (c == '\\') {
+            mended.text += text.substr(offset, 2);
+            ++offset;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            mended.text += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
+        } else {
+            mended.text += c;
+            inString = c != '"';
+        }
+    }
+    return mended;
+}
+
 template <class Integer>
 bool TransferInteger(Json& node, bool reading, Integer& value) {
     if (!reading) {
@@ -87,9 +168,12 @@ void Archive::Read(std::string_view text, const std::function<void(Archive&)>& f
             throw JsonError("JSON is nested too deeply");
         return true;
     };
+    const Mended mended = Mend(WithMalformedReplaced(text));
+    if (mended.unreadBytes > 0)
+        Log::Warning("A stored text goes on after its end; {} bytes there were left unread", mended.unreadBytes);
     Json root;
     try {
-        root = Json::parse(WithMalformedReplaced(text), limitDepth);
+        root = Json::parse(mended.text, limitDepth);
     } catch (const Json::exception& error) {
         throw JsonError(error.what());
     }
