@@ -63,6 +63,12 @@ TEST_F(FilesTest, MissingIsNotUnreadableAndNothingSetAsideIsLost) {
     EXPECT_EQ(Files::Read(second).bytes, "second");
     EXPECT_FALSE(Files::Exists(path));
     EXPECT_FALSE(Files::Move(first, second));
+
+    // A player's link that leads nowhere is no free name either.
+    std::filesystem::create_symlink(folder + "/gone", path + ".damaged3");
+    ASSERT_TRUE(Files::Write(path, "third"));
+    EXPECT_EQ(Files::SetAside(path), path + ".damaged4");
+    EXPECT_TRUE(std::filesystem::is_symlink(path + ".damaged3"));
 }
 
 TEST_F(FilesTest, ALinkIsWrittenThroughAndKept) {

@@ -134,6 +134,12 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+/// Whether anything has this name, a link that leads nowhere too.
+bool Taken(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
 bool IsTemporaryName(std::string_view name, std::string_view of) {
     if (!name.starts_with(kTemporaryStart))
         return false;
@@ -225,13 +231,13 @@ bool Delete(const std::string& path) {
 }
 
 bool Move(const std::string& from, const std::string& to) {
-    return !Exists(to) && rename(from.c_str(), to.c_str()) == 0;
+    return !Taken(to) && rename(from.c_str(), to.c_str()) == 0;
 }
 
 std::optional<std::string> SetAside(const std::string& path) {
     const std::string target = PlaceOf(path).path;
     std::string aside = target + ".damaged";
-    for (int number = 2; Exists(aside); ++number)
+    for (int number = 2; Taken(aside); ++number)
         aside = fmt::format("{}.damaged{}", target, number);
     return Move(target, aside) ? std::optional(aside) : std::nullopt;
 }
