@@ -1,11 +1,42 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipFile.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/audio/Speakers.h"
+#include "engine/core/Content.h"
 #include "engine/scene/World.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace engine {
 namespace {
+
+/// A folder of sound files made for one test.
+class SoundFolder {
+public:
+    SoundFolder() { EXPECT_TRUE(mkdtemp(path_.data())); }
+    ~SoundFolder() { std::filesystem::remove_all(path_); }
+    SoundFolder(const SoundFolder&) = delete;
+    SoundFolder& operator=(const SoundFolder&) = delete;
+
+    std::filesystem::path Path() const { return path_; }
+    std::filesystem::path FileOf(const std::string& name) const { return Path() / (name + ".ogg"); }
+
+    void Put(const std::string& name, const std::string& bytes) const {
+        std::ofstream(FileOf(name), std::ios::binary) << bytes;
+    }
+
+private:
+    std::string path_ = testing::TempDir() + "sounds-XXXXXX";
+};
+
+std::string ShippedFile(std::string_view name) {
+    return ReadContent(ContentPath(fmt::format("sounds/{}.ogg", name)));
+}
 
 class AudioTest : public testing::Test {
 protected:
@@ -140,6 +171,30 @@ TEST_F(AudioTest, WithoutSpeakersASoundStillLastsItsLength) {
     source->gameObject->SetActive(false);
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(AudioClip::Find("NoSuchSound"), nullptr);
+}
+
+TEST(SoundFileTest, NothingButARegularFileIsOpened) {
+    const SoundFolder folder;
+    ASSERT_EQ(mkfifo(folder.FileOf("Pipe").c_str(), 0600), 0);
+    folder.Put("Beep", ShippedFile("SoundMenuSelect"));
+    alarm(30); // Opening a pipe without a writer stopped the decoding thread, and then the bank's end waited for it.
+
+    EXPECT_EQ(ClipFile::AllNames(folder.Path()), std::vector<std::string>{"Beep"});
+    EXPECT_FALSE(ClipFile::Read(folder.Path(), "Pipe"));
+    // Find looks in the shipped folder, as the game does at start-up; a name that climbs out of it reaches this one.
+    const std::filesystem::path climb = std::filesystem::relative(folder.FileOf("Pipe"), ClipFile::ShippedFolder());
+    EXPECT_EQ(AudioClip::Find(climb.parent_path().string() + "/Pipe"), nullptr);
+
+    const auto speakers = Speakers::OpenLoopback();
+    ASSERT_TRUE(speakers);
+    {
+        SoundBank bank(true, folder.Path());
+        bank.Await(AudioClip{"Pipe"});
+        EXPECT_EQ(bank.BufferOf(AudioClip{"Pipe"}), 0u);
+        bank.Await(AudioClip{"Beep"});
+        EXPECT_NE(bank.BufferOf(AudioClip{"Beep"}), 0u);
+    }
+    alarm(0);
 }
 
 } // namespace
