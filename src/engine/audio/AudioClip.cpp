@@ -13,6 +13,7 @@
 #include <stb/stb_vorbis.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -22,9 +23,17 @@
 namespace engine {
 namespace {
 
+/// Enough to hold what the shipped clips decode to (at most 12 samples for each byte of their files) without growing.
+/// A longer sound just grows as it is decoded.
+constexpr std::uint64_t kLikelySamplesPerByte = 16;
+
 /// An open clip file.
 struct Stream {
     std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> vorbis{nullptr, stb_vorbis_close};
+    std::uint64_t bytes = 0;
+    /// As many samples as the rest of the file could decode to: every packet takes at least a byte of it and gives at
+    /// most half a long block. A file may declare any length on its last page.
+    std::uint64_t mostSamples = 0;
 
     explicit operator bool() const { return vorbis != nullptr; }
 };
@@ -50,6 +59,14 @@ Stream OpenQuietly(const std::filesystem::path& path) {
     Stream stream;
     int error = 0;
     stream.vorbis.reset(stb_vorbis_open_file(file, 1, &error, nullptr)); // It closes the file, even when it fails.
+    if (!stream)
+        return {};
+    stream.bytes = static_cast<std::uint64_t>(status.st_size);
+    const std::uint64_t read = stb_vorbis_get_file_offset(stream.vorbis.get());
+    const auto longestPacket = static_cast<std::uint64_t>(stb_vorbis_get_info(stream.vorbis.get()).max_frame_size);
+    // The rest of the page under way may hold packets whose sizes came before this place, with the page's header.
+    constexpr std::uint64_t kPacketsOnAPage = 255;
+    stream.mostSamples = (stream.bytes - std::min(read, stream.bytes) + kPacketsOnAPage) * longestPacket;
     return stream;
 }
 
@@ -60,9 +77,14 @@ Stream Open(const std::filesystem::path& path) {
     return stream;
 }
 
+/// What the file declares, unless it claims more than it could hold.
+std::uint64_t LengthInSamples(const Stream& stream) {
+    return std::min<std::uint64_t>(stb_vorbis_stream_length_in_samples(stream.vorbis.get()), stream.mostSamples);
+}
+
 AudioClip HeaderOf(const std::string& name, const Stream& stream) {
-    return {name, stb_vorbis_stream_length_in_seconds(stream.vorbis.get()),
-            static_cast<int>(stb_vorbis_get_info(stream.vorbis.get()).sample_rate)};
+    const auto sampleRate = static_cast<int>(stb_vorbis_get_info(stream.vorbis.get()).sample_rate);
+    return {name, static_cast<float>(LengthInSamples(stream)) / static_cast<float>(sampleRate), sampleRate};
 }
 
 std::optional<AudioClip> ReadHeader(const std::string& name) {
@@ -76,10 +98,16 @@ std::optional<AudioClip> ReadHeader(const std::string& name) {
 }
 
 std::vector<std::int16_t> DecodeAll(const Stream& stream) {
-    std::vector<std::int16_t> samples(stb_vorbis_stream_length_in_samples(stream.vorbis.get()));
-    samples.resize(stb_vorbis_get_samples_short_interleaved(stream.vorbis.get(), 1, samples.data(),
-                                                            static_cast<int>(samples.size())));
-    return samples;
+    std::vector<std::int16_t> samples;
+    samples.reserve(std::min(LengthInSamples(stream), stream.bytes * kLikelySamplesPerByte));
+    std::array<std::int16_t, 4096> chunk{};
+    for (;;) {
+        const int count = stb_vorbis_get_samples_short_interleaved(stream.vorbis.get(), 1, chunk.data(),
+                                                                   static_cast<int>(chunk.size()));
+        if (count <= 0)
+            return samples;
+        samples.insert(samples.end(), chunk.begin(), chunk.begin() + count);
+    }
 }
 
 /// Headers read by the decoding thread, waiting for Find to take them.

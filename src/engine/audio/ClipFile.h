@@ -23,7 +23,8 @@ std::filesystem::path ShippedFolder();
 /// The names of every clip in the folder, the largest file first.
 std::vector<std::string> AllNames(const std::filesystem::path& folder);
 
-/// Reads and decodes the clip's file, without logging; nullopt when it cannot be read.
+/// Reads and decodes the clip's file, without logging; nullopt when it cannot be read. It holds no more memory than the
+/// sound it really decodes to, whatever length the file declares.
 std::optional<Contents> Read(const std::filesystem::path& folder, const std::string& name);
 
 /// Lets AudioClip::Find answer for this clip of the shipped folder without opening its file again.

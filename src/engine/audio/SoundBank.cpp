@@ -86,16 +86,21 @@ void SoundBank::Work() {
 }
 
 unsigned SoundBank::Load(const std::string& name) const {
-    const std::optional<ClipFile::Contents> contents = ClipFile::Read(folder_, name);
-    if (!contents)
+    // What is thrown here would end the game, and a clip that fails should cost only itself.
+    try {
+        const std::optional<ClipFile::Contents> contents = ClipFile::Read(folder_, name);
+        if (!contents)
+            return 0;
+        if (folder_ == ClipFile::ShippedFolder())
+            ClipFile::Offer(contents->clip);
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        const auto bytes = static_cast<ALsizei>(contents->samples.size() * sizeof contents->samples[0]);
+        alBufferData(buffer, AL_FORMAT_MONO16, contents->samples.data(), bytes, contents->clip.sampleRate);
+        return buffer;
+    } catch (...) {
         return 0;
-    if (folder_ == ClipFile::ShippedFolder())
-        ClipFile::Offer(contents->clip);
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    const auto bytes = static_cast<ALsizei>(contents->samples.size() * sizeof contents->samples[0]);
-    alBufferData(buffer, AL_FORMAT_MONO16, contents->samples.data(), bytes, contents->clip.sampleRate);
-    return buffer;
+    }
 }
 
 } // namespace engine
