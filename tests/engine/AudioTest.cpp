@@ -216,6 +216,22 @@ TEST_F(AudioTest, ASoundPlayedBeforeItIsDecodedKeepsToTheClock) {
     EXPECT_LT(Listen().x, 1e-5f) << "a sound whose time is over is not started late";
 }
 
+TEST_F(AudioTest, ASoundThatClaimsMoreThanItHoldsIsNotStartedAfterItsEnd) {
+    Connect(false);
+    speakers->HoldDecoding(true);
+    const AudioClip* real = AudioClip::Find("SoundMenuSelect");
+    const AudioClip liar{real->name, real->length + 10, real->sampleRate}; // As the last page of its file may claim.
+    source->clip = &liar;
+    source->Play();
+    Audio::Update(0);
+    Audio::Update(real->length + 1);
+    EXPECT_TRUE(source->IsPlaying()) << "by the clock, it lasts what it claims";
+
+    speakers->HoldDecoding(false);
+    speakers->AwaitSound(liar);
+    EXPECT_LT(Listen().x, 1e-5f) << "its sound was over when it came";
+}
+
 TEST_F(AudioTest, WithoutSpeakersASoundStillLastsItsLength) {
     const float length = source->clip->length;
     EXPECT_NEAR(length, static_cast<float>(source->clip->Decode().size()) / source->clip->sampleRate, 1e-3f);
