@@ -1,11 +1,112 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipFile.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/audio/Speakers.h"
+#include "engine/core/Content.h"
 #include "engine/scene/World.h"
 
+#include <dlfcn.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <new>
+
+namespace {
+
+/// While a limit is set, every allocation on any thread is watched, and one above the limit fails as if memory had run
+/// out, so that a test of a decoder that asks for gigabytes costs none.
+std::atomic<std::size_t> allocationLimit = 0;
+std::atomic<std::size_t> largestAllocation = 0;
+
+} // namespace
+
+// The allocation itself is left to the operator new that this one hides, which the sanitizers' delete expects.
+void* operator new(std::size_t size) {
+    if (const std::size_t limit = allocationLimit.load(std::memory_order_relaxed); limit != 0) {
+        std::size_t largest = largestAllocation.load(std::memory_order_relaxed);
+        while (size > largest && !largestAllocation.compare_exchange_weak(largest, size, std::memory_order_relaxed)) {
+        }
+        if (size > limit)
+            throw std::bad_alloc();
+    }
+    using New = void* (*)(std::size_t);
+    static const auto hidden = reinterpret_cast<New>(dlsym(RTLD_NEXT, "_Znwm"));
+    return hidden(size);
+}
 
 namespace engine {
 namespace {
+
+/// Watches allocations while it lives.
+class AllocationLimit {
+public:
+    explicit AllocationLimit(std::size_t bytes) {
+        largestAllocation = 0;
+        allocationLimit = bytes;
+    }
+    ~AllocationLimit() { allocationLimit = 0; }
+    AllocationLimit(const AllocationLimit&) = delete;
+    AllocationLimit& operator=(const AllocationLimit&) = delete;
+};
+
+/// A folder of sound files made for one test.
+class SoundFolder {
+public:
+    SoundFolder() { EXPECT_TRUE(mkdtemp(path_.data())); }
+    ~SoundFolder() { std::filesystem::remove_all(path_); }
+    SoundFolder(const SoundFolder&) = delete;
+    SoundFolder& operator=(const SoundFolder&) = delete;
+
+    std::filesystem::path Path() const { return path_; }
+    std::filesystem::path FileOf(const std::string& name) const { return Path() / (name + ".ogg"); }
+
+    void Put(const std::string& name, const std::string& bytes) const {
+        std::ofstream(FileOf(name), std::ios::binary) << bytes;
+    }
+
+private:
+    std::string path_ = testing::TempDir() + "sounds-XXXXXX";
+};
+
+std::string ShippedFile(std::string_view name) {
+    return ReadContent(ContentPath(fmt::format("sounds/{}.ogg", name)));
+}
+
+/// The checksum of an Ogg page, whose own checksum field counts as zero.
+std::uint32_t OggChecksum(std::string_view page) {
+    std::uint32_t sum = 0;
+    for (const char byte : page) {
+        sum ^= static_cast<std::uint32_t>(static_cast<unsigned char>(byte)) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            sum = (sum & 0x80000000u) != 0 ? (sum << 1) ^ 0x04c11db7u : sum << 1;
+    }
+    return sum;
+}
+
+/// The Ogg file with its last page claiming that the sound has `samples` in all.
+std::string ClaimingLength(std::string file, std::uint64_t samples) {
+    constexpr std::size_t kGranule = 6, kChecksum = 22, kSegmentCount = 26;
+    const std::size_t last = file.rfind("OggS");
+    const auto byteAt = [&](std::size_t at) { return static_cast<unsigned char>(file.at(last + at)); };
+    std::size_t pageSize = kSegmentCount + 1 + byteAt(kSegmentCount);
+    for (std::size_t segment = 0; segment < byteAt(kSegmentCount); ++segment)
+        pageSize += byteAt(kSegmentCount + 1 + segment);
+    EXPECT_EQ(last + pageSize, file.size()) << "the last page was not found";
+
+    for (std::size_t at = 0; at < 8; ++at)
+        file[last + kGranule + at] = static_cast<char>(samples >> (8 * at));
+    for (std::size_t at = 0; at < 4; ++at)
+        file[last + kChecksum + at] = 0;
+    const std::uint32_t sum = OggChecksum(std::string_view(file).substr(last));
+    for (std::size_t at = 0; at < 4; ++at)
+        file[last + kChecksum + at] = static_cast<char>(sum >> (8 * at));
+    return file;
+}
 
 class AudioTest : public testing::Test {
 protected:
@@ -115,6 +216,22 @@ TEST_F(AudioTest, ASoundPlayedBeforeItIsDecodedKeepsToTheClock) {
     EXPECT_LT(Listen().x, 1e-5f) << "a sound whose time is over is not started late";
 }
 
+TEST_F(AudioTest, ASoundThatClaimsMoreThanItHoldsIsNotStartedAfterItsEnd) {
+    Connect(false);
+    speakers->HoldDecoding(true);
+    const AudioClip* real = AudioClip::Find("SoundMenuSelect");
+    const AudioClip liar{real->name, real->length + 10, real->sampleRate}; // As the last page of its file may claim.
+    source->clip = &liar;
+    source->Play();
+    Audio::Update(0);
+    Audio::Update(real->length + 1);
+    EXPECT_TRUE(source->IsPlaying()) << "by the clock, it lasts what it claims";
+
+    speakers->HoldDecoding(false);
+    speakers->AwaitSound(liar);
+    EXPECT_LT(Listen().x, 1e-5f) << "its sound was over when it came";
+}
+
 TEST_F(AudioTest, WithoutSpeakersASoundStillLastsItsLength) {
     const float length = source->clip->length;
     EXPECT_NEAR(length, static_cast<float>(source->clip->Decode().size()) / source->clip->sampleRate, 1e-3f);
@@ -140,6 +257,73 @@ TEST_F(AudioTest, WithoutSpeakersASoundStillLastsItsLength) {
     source->gameObject->SetActive(false);
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(AudioClip::Find("NoSuchSound"), nullptr);
+}
+
+TEST(SoundFileTest, NothingButARegularFileIsOpened) {
+    const SoundFolder folder;
+    ASSERT_EQ(mkfifo(folder.FileOf("Pipe").c_str(), 0600), 0);
+    folder.Put("Beep", ShippedFile("SoundMenuSelect"));
+    alarm(30); // Opening a pipe without a writer stopped the decoding thread, and then the bank's end waited for it.
+
+    EXPECT_EQ(ClipFile::AllNames(folder.Path()), std::vector<std::string>{"Beep"});
+    EXPECT_FALSE(ClipFile::Read(folder.Path(), "Pipe"));
+    // Find looks in the shipped folder, as the game does at start-up; a name that climbs out of it reaches this one.
+    const std::filesystem::path climb = std::filesystem::relative(folder.FileOf("Pipe"), ClipFile::ShippedFolder());
+    EXPECT_EQ(AudioClip::Find(climb.parent_path().string() + "/Pipe"), nullptr);
+
+    const auto speakers = Speakers::OpenLoopback();
+    ASSERT_TRUE(speakers);
+    {
+        SoundBank bank(true, folder.Path());
+        bank.Await(AudioClip{"Pipe"});
+        EXPECT_EQ(bank.BufferOf(AudioClip{"Pipe"}), 0u);
+        bank.Await(AudioClip{"Beep"});
+        EXPECT_NE(bank.BufferOf(AudioClip{"Beep"}), 0u);
+    }
+    alarm(0);
+}
+
+TEST(SoundFileTest, AClipThatClaimsAHugeLengthCostsNoMoreThanItsFileCouldHold) {
+    const SoundFolder folder;
+    const std::string shipped = ShippedFile("SoundMenuSelect");
+    const std::optional<ClipFile::Contents> truth = ClipFile::Read(ClipFile::ShippedFolder(), "SoundMenuSelect");
+    ASSERT_TRUE(truth);
+    // A Vorbis packet takes at least a byte of the file and gives at most 4096 samples.
+    const std::size_t most = shipped.size() * 4096;
+
+    const std::vector<std::string> liars = {"Claims2To28", "Claims2To31"};
+    folder.Put(liars[0], ClaimingLength(shipped, std::uint64_t{1} << 28));
+    folder.Put(liars[1], ClaimingLength(shipped, std::uint64_t{1} << 31));
+    const auto check = [&](const std::string& name) {
+        SCOPED_TRACE(name);
+        std::optional<ClipFile::Contents> liar;
+        {
+            const AllocationLimit limit(std::size_t{64} << 20);
+            EXPECT_NO_THROW(liar = ClipFile::Read(folder.Path(), name));
+            EXPECT_LE(largestAllocation, most * sizeof(std::int16_t));
+        }
+        ASSERT_TRUE(liar);
+        // It decodes to its real sound; only the last packet is no longer cut to the length that the page declares.
+        ASSERT_GE(liar->samples.size(), truth->samples.size());
+        EXPECT_LE(liar->samples.size(), truth->samples.size() + 4096);
+        EXPECT_TRUE(std::equal(truth->samples.begin(), truth->samples.end(), liar->samples.begin()));
+        EXPECT_LE(liar->clip.length * static_cast<float>(liar->clip.sampleRate), static_cast<float>(most))
+            << "by the clock, it lasts no longer than its file could hold";
+    };
+    for (const std::string& name : liars)
+        check(name);
+
+    // On the decoding thread, a clip that fails, as with memory short, costs only itself.
+    folder.Put("Long", ShippedFile("SoundFan"));
+    folder.Put("Short", shipped);
+    const auto speakers = Speakers::OpenLoopback();
+    ASSERT_TRUE(speakers);
+    const AllocationLimit limit(std::size_t{1} << 20); // Less than the long one decodes to, more than any other.
+    SoundBank bank(true, folder.Path());
+    for (const std::string name : {"Long", "Short", "Claims2To28", "Claims2To31"}) {
+        bank.Await(AudioClip{name});
+        EXPECT_EQ(bank.BufferOf(AudioClip{name}) != 0, name != "Long") << name;
+    }
 }
 
 } // namespace

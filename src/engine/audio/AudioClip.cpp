@@ -5,11 +5,16 @@
 #include "engine/core/Log.h"
 #include "engine/system/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <array>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,44 +23,91 @@
 namespace engine {
 namespace {
 
-using Vorbis = std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)>;
+/// Enough to hold what the shipped clips decode to (at most 12 samples for each byte of their files) without growing.
+/// A longer sound just grows as it is decoded.
+constexpr std::uint64_t kLikelySamplesPerByte = 16;
 
-std::string PathOf(const std::string& name) {
-    return ContentPath("sounds/" + name + ".ogg").string();
+/// An open clip file.
+struct Stream {
+    std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> vorbis{nullptr, stb_vorbis_close};
+    std::uint64_t bytes = 0;
+    /// As many samples as the rest of the file could decode to: every packet takes at least a byte of it and gives at
+    /// most half a long block. A file may declare any length on its last page.
+    std::uint64_t mostSamples = 0;
+
+    explicit operator bool() const { return vorbis != nullptr; }
+};
+
+std::filesystem::path PathOf(const std::filesystem::path& folder, const std::string& name) {
+    return folder / (name + ".ogg");
 }
 
-Vorbis OpenQuietly(const std::string& path) {
+/// Without opening anything but a regular file: a named pipe would keep the reader waiting for a writer.
+Stream OpenQuietly(const std::filesystem::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return {};
+    // It may have been replaced since.
+    std::FILE* file = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? fdopen(descriptor, "rb") : nullptr;
+    if (!file) {
+        close(descriptor);
+        return {};
+    }
+    Stream stream;
     int error = 0;
-    return {stb_vorbis_open_filename(path.c_str(), &error, nullptr), stb_vorbis_close};
-}
-
-Vorbis Open(const std::string& path) {
-    Vorbis stream = OpenQuietly(path);
+    stream.vorbis.reset(stb_vorbis_open_file(file, 1, &error, nullptr)); // It closes the file, even when it fails.
     if (!stream)
-        Log::Error("Cannot read the sound " + path);
+        return {};
+    stream.bytes = static_cast<std::uint64_t>(status.st_size);
+    const std::uint64_t read = stb_vorbis_get_file_offset(stream.vorbis.get());
+    const auto longestPacket = static_cast<std::uint64_t>(stb_vorbis_get_info(stream.vorbis.get()).max_frame_size);
+    // The rest of the page under way may hold packets whose sizes came before this place, with the page's header.
+    constexpr std::uint64_t kPacketsOnAPage = 255;
+    stream.mostSamples = (stream.bytes - std::min(read, stream.bytes) + kPacketsOnAPage) * longestPacket;
     return stream;
 }
 
-AudioClip HeaderOf(const std::string& name, stb_vorbis* stream) {
-    return {name, stb_vorbis_stream_length_in_seconds(stream),
-            static_cast<int>(stb_vorbis_get_info(stream).sample_rate)};
+Stream Open(const std::filesystem::path& path) {
+    Stream stream = OpenQuietly(path);
+    if (!stream)
+        Log::Error("Cannot read the sound " + path.string());
+    return stream;
+}
+
+/// What the file declares, unless it claims more than it could hold.
+std::uint64_t LengthInSamples(const Stream& stream) {
+    return std::min<std::uint64_t>(stb_vorbis_stream_length_in_samples(stream.vorbis.get()), stream.mostSamples);
+}
+
+AudioClip HeaderOf(const std::string& name, const Stream& stream) {
+    const auto sampleRate = static_cast<int>(stb_vorbis_get_info(stream.vorbis.get()).sample_rate);
+    return {name, static_cast<float>(LengthInSamples(stream)) / static_cast<float>(sampleRate), sampleRate};
 }
 
 std::optional<AudioClip> ReadHeader(const std::string& name) {
-    const std::string path = PathOf(name);
-    if (!Files::Exists(path))
+    const std::filesystem::path path = PathOf(ClipFile::ShippedFolder(), name);
+    if (!Files::Exists(path.string()))
         return std::nullopt;
-    const Vorbis stream = Open(path);
+    const Stream stream = Open(path);
     if (!stream)
         return std::nullopt;
-    return HeaderOf(name, stream.get());
+    return HeaderOf(name, stream);
 }
 
-std::vector<std::int16_t> DecodeAll(stb_vorbis* stream) {
-    std::vector<std::int16_t> samples(stb_vorbis_stream_length_in_samples(stream));
-    samples.resize(
-        stb_vorbis_get_samples_short_interleaved(stream, 1, samples.data(), static_cast<int>(samples.size())));
-    return samples;
+std::vector<std::int16_t> DecodeAll(const Stream& stream) {
+    std::vector<std::int16_t> samples;
+    samples.reserve(std::min(LengthInSamples(stream), stream.bytes * kLikelySamplesPerByte));
+    std::array<std::int16_t, 4096> chunk{};
+    for (;;) {
+        const int count = stb_vorbis_get_samples_short_interleaved(stream.vorbis.get(), 1, chunk.data(),
+                                                                   static_cast<int>(chunk.size()));
+        if (count <= 0)
+            return samples;
+        samples.insert(samples.end(), chunk.begin(), chunk.begin() + count);
+    }
 }
 
 /// Headers read by the decoding thread, waiting for Find to take them.
@@ -90,15 +142,19 @@ const AudioClip* AudioClip::Find(std::string_view name) {
 }
 
 std::vector<std::int16_t> AudioClip::Decode() const {
-    const Vorbis stream = Open(PathOf(name));
-    return stream ? DecodeAll(stream.get()) : std::vector<std::int16_t>();
+    const Stream stream = Open(PathOf(ClipFile::ShippedFolder(), name));
+    return stream ? DecodeAll(stream) : std::vector<std::int16_t>();
 }
 
-std::vector<std::string> ClipFile::AllNames() {
+std::filesystem::path ClipFile::ShippedFolder() {
+    return ContentPath("sounds");
+}
+
+std::vector<std::string> ClipFile::AllNames(const std::filesystem::path& folder) {
     std::vector<std::pair<std::uintmax_t, std::string>> files;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(ContentPath("sounds"), error))
-        if (entry.path().extension() == ".ogg")
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".ogg" && entry.is_regular_file(error))
             files.emplace_back(entry.file_size(error), entry.path().stem().string());
     std::ranges::sort(files, std::greater<>());
     std::vector<std::string> names;
@@ -107,11 +163,11 @@ std::vector<std::string> ClipFile::AllNames() {
     return names;
 }
 
-std::optional<ClipFile::Contents> ClipFile::Read(const std::string& name) {
-    const Vorbis stream = OpenQuietly(PathOf(name));
+std::optional<ClipFile::Contents> ClipFile::Read(const std::filesystem::path& folder, const std::string& name) {
+    const Stream stream = OpenQuietly(PathOf(folder, name));
     if (!stream)
         return std::nullopt;
-    return Contents{HeaderOf(name, stream.get()), DecodeAll(stream.get())};
+    return Contents{HeaderOf(name, stream), DecodeAll(stream)};
 }
 
 void ClipFile::Offer(const AudioClip& clip) {

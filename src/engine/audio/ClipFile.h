@@ -3,11 +3,13 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-/// The files behind clips, for the speakers' decoding thread. Everything here is safe on any thread.
+/// The files behind clips, for the speakers' decoding thread. Everything here is safe on any thread. Only regular files
+/// are opened: anything else, such as a named pipe, is neither listed nor read.
 namespace engine::ClipFile {
 
 struct Contents {
@@ -15,13 +17,17 @@ struct Contents {
     std::vector<std::int16_t> samples; ///< Mono.
 };
 
-/// The names of every clip that ships with the game, the largest file first.
-std::vector<std::string> AllNames();
+/// Where the clips that ship with the game lie.
+std::filesystem::path ShippedFolder();
 
-/// Reads and decodes the clip's file, without logging; nullopt when it cannot be read.
-std::optional<Contents> Read(const std::string& name);
+/// The names of every clip in the folder, the largest file first.
+std::vector<std::string> AllNames(const std::filesystem::path& folder);
 
-/// Lets AudioClip::Find answer for this clip without opening its file again.
+/// Reads and decodes the clip's file, without logging; nullopt when it cannot be read. It holds no more memory than the
+/// sound it really decodes to, whatever length the file declares.
+std::optional<Contents> Read(const std::filesystem::path& folder, const std::string& name);
+
+/// Lets AudioClip::Find answer for this clip of the shipped folder without opening its file again.
 void Offer(const AudioClip& clip);
 
 } // namespace engine::ClipFile

@@ -9,9 +9,9 @@
 
 namespace engine {
 
-SoundBank::SoundBank(bool everyClip) {
+SoundBank::SoundBank(bool everyClip, std::filesystem::path folder) : folder_(std::move(folder)) {
     if (everyClip)
-        for (std::string& name : ClipFile::AllNames())
+        for (std::string& name : ClipFile::AllNames(folder_))
             queue_.push_back(std::move(name));
     worker_ = std::thread([this] { Work(); });
     pthread_setname_np(worker_.native_handle(), "sound decoder"); // For profiles; it may be cut to 15 characters.
@@ -77,17 +77,29 @@ void SoundBank::Work() {
         }
 
         lock.unlock();
-        ALuint buffer = 0;
-        if (const std::optional<ClipFile::Contents> contents = ClipFile::Read(decoding_)) {
-            ClipFile::Offer(contents->clip);
-            alGenBuffers(1, &buffer);
-            const auto bytes = static_cast<ALsizei>(contents->samples.size() * sizeof contents->samples[0]);
-            alBufferData(buffer, AL_FORMAT_MONO16, contents->samples.data(), bytes, contents->clip.sampleRate);
-        }
+        const unsigned buffer = Load(decoding_);
         lock.lock();
 
         buffers_.emplace(std::exchange(decoding_, {}), buffer);
         changed_.notify_all();
+    }
+}
+
+unsigned SoundBank::Load(const std::string& name) const {
+    // What is thrown here would end the game, and a clip that fails should cost only itself.
+    try {
+        const std::optional<ClipFile::Contents> contents = ClipFile::Read(folder_, name);
+        if (!contents)
+            return 0;
+        if (folder_ == ClipFile::ShippedFolder())
+            ClipFile::Offer(contents->clip);
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        const auto bytes = static_cast<ALsizei>(contents->samples.size() * sizeof contents->samples[0]);
+        alBufferData(buffer, AL_FORMAT_MONO16, contents->samples.data(), bytes, contents->clip.sampleRate);
+        return buffer;
+    } catch (...) {
+        return 0;
     }
 }
 

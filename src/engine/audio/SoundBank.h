@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipFile.h"
 
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
@@ -16,8 +18,8 @@ namespace engine {
 /// that is asked for before its turn goes next. The OpenAL context must stay current for as long as this lives.
 class SoundBank {
 public:
-    /// With `everyClip`, it decodes every clip that ships with the game, the largest first; else only those asked for.
-    explicit SoundBank(bool everyClip);
+    /// With `everyClip`, it decodes every clip in the folder, the largest first; else only those asked for.
+    explicit SoundBank(bool everyClip, std::filesystem::path folder = ClipFile::ShippedFolder());
     ~SoundBank();
     SoundBank(const SoundBank&) = delete;
     SoundBank& operator=(const SoundBank&) = delete;
@@ -31,9 +33,12 @@ public:
 
 private:
     void Work();
+    /// A new buffer with the clip's sound, or 0 when it cannot be read or decoded.
+    unsigned Load(const std::string& name) const;
     /// Puts the clip first in the queue unless it is done or under way. Needs the lock.
     void Hurry(const std::string& name);
 
+    const std::filesystem::path folder_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::string> queue_;

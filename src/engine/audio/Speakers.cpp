@@ -39,6 +39,16 @@ ALCdevice* OpenDefaultDevice() {
     return device;
 }
 
+/// How long the sound in a buffer of ours lasts, which is less than its clip's length when the clip's file claims more.
+float SecondsOf(unsigned buffer) {
+    ALint bytes = 0;
+    ALint frequency = 0;
+    alGetBufferi(buffer, AL_SIZE, &bytes);
+    alGetBufferi(buffer, AL_FREQUENCY, &frequency);
+    constexpr ALint kBytesPerSample = 2; // Mono, 16 bits.
+    return frequency > 0 ? static_cast<float>(bytes / kBytesPerSample) / static_cast<float>(frequency) : 0;
+}
+
 } // namespace
 
 struct Speakers::Device {
@@ -149,7 +159,7 @@ void Speakers::Complete(Voice& voice, float seconds) {
     const unsigned buffer = bank_->BufferOf(*voice.waitingFor_);
     if (buffer == 0)
         return;
-    const float length = std::exchange(voice.waitingFor_, nullptr)->length;
+    const float length = std::min(std::exchange(voice.waitingFor_, nullptr)->length, SecondsOf(buffer));
     // The sound keeps to the engine's clock, which went on while it was decoded.
     const float offset = voice.looping_ && length > 0 ? std::fmod(seconds, length) : seconds;
     if (offset >= length) {
