@@ -303,7 +303,7 @@ TEST(SoundFileTest, AClipThatClaimsAHugeLengthCostsNoMoreThanItsFileCouldHold) {
             EXPECT_LE(largestAllocation, most * sizeof(std::int16_t));
         }
         ASSERT_TRUE(liar);
-        // It decodes to its real sound; only the last packet is no longer cut to the length that the page declares.
+        // It decodes to its real sound, with the end of its last packet, which its false length does not cut off.
         ASSERT_GE(liar->samples.size(), truth->samples.size());
         EXPECT_LE(liar->samples.size(), truth->samples.size() + 4096);
         EXPECT_TRUE(std::equal(truth->samples.begin(), truth->samples.end(), liar->samples.begin()));

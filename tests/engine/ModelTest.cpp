@@ -6,6 +6,10 @@
 #include "engine/scene/World.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -75,6 +79,18 @@ TEST(Model, AMissingOrDamagedFileIsNamed) {
     EXPECT_THAT([] { LoadModel("room/Attic"); }, ThrowsMessage<ContentError>(HasSubstr("room/Attic")));
     for (const std::string& bytes : {std::string("nonsense"), TriangleFile(3).substr(0, 200), TriangleFile(300)})
         EXPECT_THAT([&] { ModelFile::Parse(bytes, "sign.glb"); }, ThrowsMessage<ContentError>(HasSubstr("sign.glb")));
+}
+
+TEST(Model, WhatIsNoRegularFileIsNamedAtOnce) {
+    std::string folder = testing::TempDir() + "content-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const std::string pipe = folder + "/Attic.glb";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    alarm(30); // A pipe without a writer kept the reader waiting for good.
+    for (const std::string& path : {pipe, folder})
+        EXPECT_THAT([&] { ReadContent(path); }, ThrowsMessage<ContentError>(HasSubstr(path)));
+    alarm(0);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Model, MergingKeepsTheShapeInOnePartForEachLook) {

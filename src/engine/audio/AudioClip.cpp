@@ -105,9 +105,12 @@ std::vector<std::int16_t> DecodeAll(const Stream& stream) {
         const int count = stb_vorbis_get_samples_short_interleaved(stream.vorbis.get(), 1, chunk.data(),
                                                                    static_cast<int>(chunk.size()));
         if (count <= 0)
-            return samples;
+            break;
         samples.insert(samples.end(), chunk.begin(), chunk.begin() + count);
     }
+    // The last packet decodes to more than the sound, which ends where its last page says.
+    samples.resize(std::min<std::uint64_t>(samples.size(), LengthInSamples(stream)));
+    return samples;
 }
 
 /// Headers read by the decoding thread, waiting for Find to take them.

@@ -17,7 +17,7 @@ const ByName<std::filesystem::path>& SpriteFiles() {
         ByName<std::filesystem::path> found;
         std::error_code noFolder;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentPath("sprites"), noFolder))
-            if (entry.path().extension() == ".png")
+            if (std::error_code ignored; entry.path().extension() == ".png" && entry.is_regular_file(ignored))
                 found.emplace(entry.path().stem().string(), entry.path());
         return found;
     }();
