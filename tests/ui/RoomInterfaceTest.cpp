@@ -9,6 +9,7 @@
 #include "run/GameplayData.h"
 #include "scenes/Fixtures.h"
 #include "scenes/Menus.h"
+#include "slot/SlotMachineScript.h"
 #include "ui/DeadlineBonusScreen.h"
 #include "ui/DeadlineScreenScript.h"
 #include "ui/GeneralUiScript.h"
@@ -206,6 +207,31 @@ TEST_F(RoomInterface, TheWholeFrontOfTheSlotMachineOffersARoundFromWhereARunStar
     EXPECT_LT(glm::distance(PlayerScript::instanceP1->transform->Position(), start), 0.01f)
         << "Continuing puts the player there too";
     ExpectTheWholeFrontAndNothingBesideToOfferARound();
+}
+
+TEST_F(RoomInterface, TheLeverLightsUpAtTheSeatOnlyWhereAClickPullsIt) {
+    player.PlaceBet();
+    const DiegeticMenuElement& lever = *SlotMachineScript::instance->leverMenuElement;
+    // The pointer turns the view a little toward it, and a jump to the right hides the cursor while the view turns.
+    // Pixels count from the bottom of the window.
+    const std::pair<std::string_view, Vec2> pixels[]{
+        {"on its tip, until the view turns", {809, 380}}, {"on its shaft", {740, 180}}, {"right of it", {809, 160}}};
+    int pulls = 0;
+    for (const auto& [name, pixel] : pixels) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(game.StepUntil(Player::IsReadyToSpin, 30));
+        game.StepSeconds(1);
+        game.input.MoveMouseTo(pixel);
+        game.StepSeconds(1);
+        const bool lit = lever.myOutline->IsEnabled();
+        EXPECT_EQ(PromptGuideScript::IsEnabled() && Contains(PromptGuideScript::instance->text->text,
+                                                             Strings::UiText("SCREEN_PROMPT_TEXT_SLOT_SPIN")),
+                  lit);
+        game.Click();
+        EXPECT_EQ(SlotMachineScript::IsSpinning(), lit) << "whether the lever was pulled";
+        pulls += lit;
+    }
+    EXPECT_EQ(pulls, 1);
 }
 
 } // namespace
