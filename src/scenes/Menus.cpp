@@ -58,4 +58,13 @@ DiegeticMenuElement* Element(DiegeticMenuController* menu, GameObject* shape, Ga
     return element;
 }
 
+void WidenAim(DiegeticMenuElement* element, const GameObject* node) {
+    // The box goes on the element's own object, as a ray finds an element only on the object of the box it hits.
+    const Mat4 nodeToElement = glm::inverse(element->transform->LocalToWorld()) * node->transform->LocalToWorld();
+    auto* box = element->gameObject->Add<BoxCollider>();
+    box->center = nodeToElement[3];
+    box->size = {glm::length(Vec3(nodeToElement[0])), glm::length(Vec3(nodeToElement[1])),
+                 glm::length(Vec3(nodeToElement[2]))};
+}
+
 } // namespace Menus

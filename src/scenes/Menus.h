@@ -23,4 +23,7 @@ DiegeticMenuController* Controller(std::string name);
 DiegeticMenuElement* Element(DiegeticMenuController* menu, GameObject* shape, GameObject* collider, GuideType prompt,
                              std::function<void()> onSelect);
 
+/// Makes the element answer in the box of `node` as well, a node that is turned as the element's object is.
+void WidenAim(DiegeticMenuElement* element, const GameObject* node);
+
 } // namespace Menus

@@ -63,8 +63,9 @@ DiegeticMenuElement* Control(GameObject* part, GameObject* collider, GuideType p
 }
 
 void BuildControls(SlotMachineScript* machine, const GameObject* model) {
-    Menus::Element(Menus::Room(), model->Find("Body"), model->Find("Collider_SlotMachine"), GuideType::slot_Play,
-                   GameplayMaster::FCall_SlotMachineTurnOnTry);
+    DiegeticMenuElement* play = Menus::Element(Menus::Room(), model->Find("Body"), model->Find("Collider_SlotMachine"),
+                                               GuideType::slot_Play, GameplayMaster::FCall_SlotMachineTurnOnTry);
+    Menus::WidenAim(play, model->Find("Collider_SlotMachineFoot"));
 
     machine->leverMenuElement = Control(model->Find("Lever"), model->Find("Collider_Lever"), GuideType::slot_Spin,
                                         [] { GameplayMaster::FCall_SlotSpinTry(false); }, {}, {-65, 0, 0});

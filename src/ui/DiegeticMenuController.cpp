@@ -34,7 +34,7 @@ DiegeticMenuController* FirstWith(bool DiegeticMenuController::*flag) {
 }
 
 bool PlayerPoints() {
-    return CursorIsVisible() || AimCrossScript::IsEnabled();
+    return DiegeticMenuElement::CursorPoints() || AimCrossScript::IsEnabled();
 }
 
 /// 1 or -1 in the frame in which the stick passes the threshold, else 0.

@@ -7,6 +7,7 @@
 #include "framework/Colors.h"
 #include "framework/Sound.h"
 #include "framework/Tick.h"
+#include "input/Controls.h"
 #include "input/VirtualCursors.h"
 #include "mobile/MobileTouchPanel.h"
 #include "room/AimCrossScript.h"
@@ -44,7 +45,7 @@ DiegeticMenuElement* DiegeticMenuElement::UnderCursor() {
     if (!menu || !CameraGame::firstInstance)
         return nullptr;
     const Camera& camera = *CameraGame::firstInstance->myCamera;
-    if (!CursorIsVisible())
+    if (!CursorPoints())
         return AimCrossScript::IsEnabled() ? NearestOnRay(*menu, camera.ViewportPointToRay(Vec2(0.5f))) : nullptr;
 
     for (DiegeticMenuElement* element : menu->elements)
@@ -52,6 +53,16 @@ DiegeticMenuElement* DiegeticMenuElement::UnderCursor() {
             return element;
     const Vec2 point = VirtualCursors::CursorPositionNormalizedCenteredGet_ReferenceResolution(0, camera.PixelSize());
     return NearestOnRay(*menu, camera.ViewportPointToRay(point + 0.5f));
+}
+
+bool DiegeticMenuElement::CursorPoints() {
+    if (CursorIsVisible())
+        return true;
+    // A turn of the view hides the cursor, which then shows again only when the mouse moves or clicks; meanwhile the
+    // system's pointer stands in its place, and a click there shows the cursor and goes where it is.
+    const PlayerExt* player = Controls::GetPlayerByIndex(0);
+    return VirtualCursors::CursorDesiredVisibilityGet(0) && Controls::PlayerIsPlaying(0) && player &&
+           player->lastInputKindUsed == InputKind::Mouse;
 }
 
 void DiegeticMenuElement::SetMyController(DiegeticMenuController* controller) {

@@ -19,6 +19,8 @@ public:
 
     /// The active menu's nearest element under the cursor or the aim cross, if it is within reach.
     static DiegeticMenuElement* UnderCursor();
+    /// Whether a click goes where the pointer is: the cursor shows, or it is only waiting for the mouse to stir.
+    static bool CursorPoints();
 
     void SetMyController(DiegeticMenuController* controller);
     bool IsHovered() const { return isHoveredOld; }

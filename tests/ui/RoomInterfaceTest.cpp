@@ -1,6 +1,7 @@
 #include "charms/PowerupScript.h"
 #include "charms/StoreCapsuleScript.h"
 #include "engine/core/StringUtil.h"
+#include "engine/render/Model.h"
 #include "engine/render/Outline.h"
 #include "framework/CameraGame.h"
 #include "room/CameraController.h"
@@ -8,12 +9,14 @@
 #include "run/GameplayData.h"
 #include "scenes/Fixtures.h"
 #include "scenes/Menus.h"
+#include "slot/SlotMachineScript.h"
 #include "ui/DeadlineBonusScreen.h"
 #include "ui/DeadlineScreenScript.h"
 #include "ui/GeneralUiScript.h"
 #include "ui/InspectorScript.h"
 #include "ui/InterfaceTest.h"
 #include "ui/PromptGuideScript.h"
+#include "ui/ScreenMenuScript.h"
 
 namespace {
 
@@ -41,6 +44,45 @@ protected:
         menu->OpenMe();
         game.StepSeconds(0.6f);
         return menu;
+    }
+
+    /// Turns the view, from where the player stands, until the cross is on the point.
+    void AimAt(Vec3 point) {
+        ASSERT_TRUE(game.StepUntil([] { return CameraController::GetPositionDifferenceMagnitude() < 0.01f; }, 3))
+            << "The eye comes back to the player";
+        const Vec3 sight = point - CameraGame::firstInstance->transform->Position();
+        CameraController::SetFreeCameraRotation({-std::atan2(sight.y, glm::length(Vec2(sight.x, sight.z))) * kRadToDeg,
+                                                 std::atan2(sight.x, sight.z) * kRadToDeg, 0});
+        game.StepSeconds(1);
+    }
+
+    /// Aims at points a hand apart over the machine's front, from the top of its window down to the foot of the
+    /// panel below the coin tray, and at each expects the outline and the offer of a round, and a click to take it.
+    /// Then at the floor before the seat and the wall beside the machine, where neither is offered.
+    void ExpectTheWholeFrontAndNothingBesideToOfferARound() {
+        const GameObject* window = RoomNode("ReelScreen");
+        const Vec3 middle = window->transform->Position();
+        const float side = NodeNumber(window, "width") / 2 - 0.2f;
+        constexpr float kFootOfThePanel = 0.6f;
+        for (float y = middle.y + NodeNumber(window, "height") / 2 - 0.1f; y >= kFootOfThePanel; y -= 0.4f)
+            for (const float x : {-side, 0.0f, side})
+                ExpectARoundOffered(middle + Vec3(x, y - middle.y, 0), true);
+        ExpectARoundOffered({0, 0, 1}, false);
+        ExpectARoundOffered({middle.x - 3.2f, 1.5f, middle.z + 1.9f}, false);
+    }
+
+    void ExpectARoundOffered(Vec3 point, bool offered) {
+        SCOPED_TRACE(fmt::format("aiming at {:.1f}, {:.1f}, {:.1f}", point.x, point.y, point.z));
+        const DiegeticMenuElement& machine = *Player::ElementWith(GuideType::slot_Play);
+        AimAt(point);
+        EXPECT_EQ(machine.IsMouseOnMe(), offered);
+        EXPECT_EQ(machine.myOutline->IsEnabled(), offered);
+        EXPECT_EQ(PromptGuideScript::IsEnabled() && Contains(PromptGuideScript::instance->text->text,
+                                                             Strings::UiText("SCREEN_PROMPT_TEXT_BEGIN_ROUND")),
+                  offered);
+        game.Click();
+        EXPECT_EQ(game.StepUntil(ScreenMenuScript::IsEnabled, 1), offered) << "whether the bet is offered";
+        player.Keep("the walk to go on", Player::IsFree, [this] { player.BackOut(); });
     }
 
     std::string clicked;
@@ -153,6 +195,43 @@ TEST_F(RoomInterface, TheWholeFrontOfTheSlotMachineOffersARound) {
         EXPECT_THAT(PromptGuideScript::instance->text->text,
                     HasSubstr(Strings::UiText("SCREEN_PROMPT_TEXT_BEGIN_ROUND")));
     }
+}
+
+TEST_F(RoomInterface, TheWholeFrontOfTheSlotMachineOffersARoundFromWhereARunStarts) {
+    const Vec3 start = PlayerScript::instanceP1->transform->Position();
+    ExpectTheWholeFrontAndNothingBesideToOfferARound();
+
+    game.ReloadSavedGame();
+    player.StartRun();
+    game.StepSeconds(1);
+    EXPECT_LT(glm::distance(PlayerScript::instanceP1->transform->Position(), start), 0.01f)
+        << "Continuing puts the player there too";
+    ExpectTheWholeFrontAndNothingBesideToOfferARound();
+}
+
+TEST_F(RoomInterface, TheLeverLightsUpAtTheSeatOnlyWhereAClickPullsIt) {
+    player.PlaceBet();
+    const DiegeticMenuElement& lever = *SlotMachineScript::instance->leverMenuElement;
+    // The pointer turns the view a little toward it, and a jump to the right hides the cursor while the view turns.
+    // Pixels count from the bottom of the window.
+    const std::pair<std::string_view, Vec2> pixels[]{
+        {"on its tip, until the view turns", {809, 380}}, {"on its shaft", {740, 180}}, {"right of it", {809, 160}}};
+    int pulls = 0;
+    for (const auto& [name, pixel] : pixels) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(game.StepUntil(Player::IsReadyToSpin, 30));
+        game.StepSeconds(1);
+        game.input.MoveMouseTo(pixel);
+        game.StepSeconds(1);
+        const bool lit = lever.myOutline->IsEnabled();
+        EXPECT_EQ(PromptGuideScript::IsEnabled() && Contains(PromptGuideScript::instance->text->text,
+                                                             Strings::UiText("SCREEN_PROMPT_TEXT_SLOT_SPIN")),
+                  lit);
+        game.Click();
+        EXPECT_EQ(SlotMachineScript::IsSpinning(), lit) << "whether the lever was pulled";
+        pulls += lit;
+    }
+    EXPECT_EQ(pulls, 1);
 }
 
 } // namespace

@@ -212,6 +212,9 @@ def slot_machine(m):
 
     # The whole front answers the aim, the cabinet and the coin tray as much as the glass.
     m.collider("SlotMachine", (4.3, 10, 2.6), at=(0, 5, 5.65))
+    # Where a run starts, the front below the deck is out of reach, so the aim finds it nearer, in this box. It is no
+    # wider than the cabinet looks from there, and its top is below the eye, which thus can never be inside it.
+    m.collider("SlotMachineFoot", (2.9, 4.4, 1.35), at=(0, 2.2, 3.675))
     # Low enough not to come between the seat and the glass.
     m.collider("SlotBody", (4.8, 4, 3.2), at=(0.2, 2, 5.4))
     m.node("Light_Slot", at=(0, 6.6, 3), color="#ffd9a0", intensity=1.15, range=7.0)
