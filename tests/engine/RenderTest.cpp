@@ -284,7 +284,7 @@ TEST_F(Render, ParticlesLivePauseAndDieWithoutTouchingTheGamesGenerator) {
     EXPECT_EQ(Random::Value(), RandomStream(5).Value());
 }
 
-TEST_F(Render, TheCheapestQualityDropsEffectsAndLightsAndTheFullOneComesBackWhole) {
+TEST_F(Render, TheCheapestQualityDropsEffectsAndLightsButKeepsTheOutlineAndTheFullOneComesBackWhole) {
     Square({-4, 0, 0}, 2, Unlit(Color::gray))->Add<Outline>()->color = Color::green;
     Square({4, 0, 0}, 2, Unlit(Color::white));
     Square({0, 0, 0}, 2, Material::Create("Lit", Color::gray));
@@ -306,7 +306,7 @@ TEST_F(Render, TheCheapestQualityDropsEffectsAndLightsAndTheFullOneComesBackWhol
     Draw();
     EXPECT_LT(Graphics::Stats().drawCalls, fullCost.drawCalls);
     EXPECT_EQ(Graphics::Stats().lights, 2);
-    EXPECT_THAT(At(-5.02f, 0), IsAbout(kBlack)) << "no outline";
+    EXPECT_THAT(At(-5.02f, 0), IsAbout(kGreen)) << "the outline shows what a click reaches, at every level";
     EXPECT_THAT(At(5.08f, 0), IsAbout(kBlack)) << "no bloom";
     EXPECT_THAT(At(0, 0), testing::Not(IsAbout(full.At(PixelOf({0, 0}).x, PixelOf({0, 0}).y))));
 

@@ -118,15 +118,14 @@ void CameraPass::Describe(PictureKey& key) const {
             key.Add(surface.quadsBehind);
         }
     }
-    if (gl::CurrentQuality().outlines)
-        for (const Outline* outline : Registry<Outline>::All()) {
-            const std::vector<MeshRenderer*> renderers = OutlinedRenderers(*outline);
-            key.Add(renderers.size());
-            key.Add(outline->color);
-            key.Add(outline->width);
-            for (const MeshRenderer* renderer : renderers)
-                surfaces_.DescribeSilhouette(*renderer, key);
-        }
+    for (const Outline* outline : Registry<Outline>::All()) {
+        const std::vector<MeshRenderer*> renderers = OutlinedRenderers(*outline);
+        key.Add(renderers.size());
+        key.Add(outline->color);
+        key.Add(outline->width);
+        for (const MeshRenderer* renderer : renderers)
+            surfaces_.DescribeSilhouette(*renderer, key);
+    }
     quads_.Describe(key);
 }
 
@@ -143,9 +142,8 @@ void CameraPass::Draw(RenderTexture& target) {
 
     for (const Surface& surface : opaque_)
         surfaces_.Paint(*surface.renderer, surface.part, *surface.material);
-    if (gl::CurrentQuality().outlines)
-        for (const Outline* outline : Registry<Outline>::All())
-            DrawOutline(*outline, target);
+    for (const Outline* outline : Registry<Outline>::All())
+        DrawOutline(*outline, target);
     for (const Surface& surface : blended_) {
         quads_.PaintUpTo(surface.quadsBehind, surfaces_.FogRamp());
         surfaces_.Paint(*surface.renderer, surface.part, *surface.material);

@@ -20,11 +20,12 @@ PixelRect screenArea;
 
 int qualityLevel = kQualityLevels - 1;
 
-/// From the cheapest to the full look. The lights are counts that the surface shader is compiled for.
+/// From the cheapest to the full look. The lights are counts that the surface shader is compiled for. Outlines are
+/// not among the effects: they show what a click reaches, so they are drawn at every level.
 constexpr gl::Quality kQualities[kQualityLevels] = {
-    {.bloom = false, .motionBlur = false, .outlines = false, .mostLights = 2},
-    {.bloom = true, .motionBlur = false, .outlines = true, .mostLights = 4},
-    {.bloom = true, .motionBlur = true, .outlines = true, .mostLights = 8},
+    {.bloom = false, .motionBlur = false, .mostLights = 2},
+    {.bloom = true, .motionBlur = false, .mostLights = 4},
+    {.bloom = true, .motionBlur = true, .mostLights = 8},
 };
 
 std::vector<const Camera*> CamerasOf(const RenderTexture* target) {
