@@ -246,8 +246,6 @@ private:
         auto* blind = GameObject::Create("Blind")->Add<Camera>();
         blind->cullingMask = 0;
         blind->targetTexture = RenderingMaster::CameraTarget();
-        // The renderer keeps a picture that nothing has changed; the floor is one that is drawn again every frame.
-        blind->onRenderImage = [](RenderTexture&) {};
         floor.small = Block(lengths.view, {});
         Resize(kLarge);
         floor.large = Block(lengths.large, {});

@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/Gl.h"
-#include "engine/render/PictureKey.h"
 #include "engine/system/Display.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -48,27 +47,17 @@ void DrawPicturesIn(const auto& view, PictureSet& drawn) {
             DrawCameras(CamerasOf(picture), *picture, drawn);
 }
 
-/// A picture whose cameras see what they saw when they last drew it is left as it is.
 void DrawCameras(const std::vector<const Camera*>& cameras, RenderTexture& picture, PictureSet& drawn) {
-    std::vector<CameraPass> passes;
-    passes.reserve(cameras.size());
-    PictureKey key;
-    key.Add(QualityLevel());
-    for (const Camera* camera : cameras) {
-        DrawPicturesIn(passes.emplace_back(*camera), drawn);
-        passes.back().Describe(key);
-    }
-    if (picture.StillShows(key))
-        return;
-
     if (!cameras.empty() && cameras.front()->clear != Camera::Clear::Color) {
         picture.BindAsTarget();
         picture.SetOpaque(false);
         gl::Clear(GL_COLOR_BUFFER_BIT);
     }
-    for (CameraPass& pass : passes)
+    for (const Camera* camera : cameras) {
+        CameraPass pass(*camera);
+        DrawPicturesIn(pass, drawn);
         pass.Draw(picture);
-    picture.RememberDrawing(std::move(key));
+    }
 }
 
 /// Cameras without a target draw into a stand-in for the screen, which their effects can read back.
