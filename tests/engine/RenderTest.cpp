@@ -284,7 +284,7 @@ TEST_F(Render, ParticlesLivePauseAndDieWithoutTouchingTheGamesGenerator) {
     EXPECT_EQ(Random::Value(), RandomStream(5).Value());
 }
 
-TEST_F(Render, TheCheapestQualityDropsEffectsAndLightsAndTheFullOneComesBackWhole) {
+TEST_F(Render, TheCheapestQualityDropsEffectsAndLightsButKeepsTheOutlineAndTheFullOneComesBackWhole) {
     Square({-4, 0, 0}, 2, Unlit(Color::gray))->Add<Outline>()->color = Color::green;
     Square({4, 0, 0}, 2, Unlit(Color::white));
     Square({0, 0, 0}, 2, Material::Create("Lit", Color::gray));
@@ -306,7 +306,7 @@ TEST_F(Render, TheCheapestQualityDropsEffectsAndLightsAndTheFullOneComesBackWhol
     Draw();
     EXPECT_LT(Graphics::Stats().drawCalls, fullCost.drawCalls);
     EXPECT_EQ(Graphics::Stats().lights, 2);
-    EXPECT_THAT(At(-5.02f, 0), IsAbout(kBlack)) << "no outline";
+    EXPECT_THAT(At(-5.02f, 0), IsAbout(kGreen)) << "the outline shows what a click reaches, at every level";
     EXPECT_THAT(At(5.08f, 0), IsAbout(kBlack)) << "no bloom";
     EXPECT_THAT(At(0, 0), testing::Not(IsAbout(full.At(PixelOf({0, 0}).x, PixelOf({0, 0}).y))));
 
@@ -322,55 +322,6 @@ TEST_F(Render, TheCheapestQualityDropsEffectsAndLightsAndTheFullOneComesBackWhol
     EXPECT_TRUE(picture.pixels == full.pixels);
     Graphics::SetQualityLevel(-1);
     EXPECT_EQ(Graphics::QualityLevel(), 0);
-}
-
-TEST_F(Render, DrawsAPictureAgainOnlyWhenSomethingItShowsHasChanged) {
-    GameObject* screen = Monitor({0, 0, 0});
-    auto* second = World::Find("Second")->Get<Camera>();
-    GameObject* square = Square({-0.5f, -0.5f, 1}, 1, Unlit(Color::red), 1);
-    auto* sprite = GameObject::Create("Sprite")->Add<SpriteRenderer>();
-    sprite->gameObject->layer = 1;
-    sprite->sprite = Sprite::Create(Texture::White());
-    sprite->size = {0.5f, 0.5f};
-    sprite->transform->SetPosition({0.5f, -0.5f, 0.5f});
-    const auto camerasDrawing = [this] {
-        Draw();
-        return Graphics::Stats().cameras;
-    };
-    EXPECT_EQ(camerasDrawing(), 2);
-    EXPECT_EQ(camerasDrawing(), 0);
-    EXPECT_THAT(At(-1, -1), IsAbout(kRed));
-    EXPECT_THAT(At(1, -1), IsAbout(kWhite));
-
-    struct Change {
-        std::function<void()> make;
-        int cameras;
-        Vec2 place;
-        Pixel shows;
-    };
-    const Change changes[] = {
-        {[&] {
-             square->transform->SetPosition({0.5f, 0.5f, 1});
-         },
-         2,
-         {1, 1},
-         kRed},
-        {[&] { square->Get<MeshRenderer>()->SharedMaterial()->SetColor(Color::green); }, 2, {1, 1}, kGreen},
-        {[&] { sprite->color = Color::red; }, 2, {1, -1}, kRed},
-        {[&] { sprite->SetEnabled(false); }, 2, {1, -1}, kBlue},
-        {[&] { second->backgroundColor = Color::black; }, 2, {-1, -1}, kBlack},
-        {[&] { screen->Get<MeshRenderer>()->SharedMaterial()->SetColor(Color::green); }, 1, {1, 1}, kGreen},
-    };
-    for (std::size_t i = 0; i < std::size(changes); ++i) {
-        changes[i].make();
-        EXPECT_EQ(camerasDrawing(), changes[i].cameras) << i;
-        EXPECT_THAT(At(changes[i].place.x, changes[i].place.y), IsAbout(changes[i].shows)) << i;
-        EXPECT_EQ(camerasDrawing(), 0) << i;
-    }
-
-    Square({0.5f, -0.5f, 1}, 0.5f, Material::Create("Sheen"), 1);
-    EXPECT_EQ(camerasDrawing(), 2);
-    EXPECT_EQ(camerasDrawing(), 2) << "its gleam moves by itself";
 }
 
 TEST_F(Render, PaintsNothingOfTheOverlayThatLiesUnderAnOpaqueCoverOfTheWholeScreen) {

@@ -245,12 +245,11 @@ private:
             camera->SetEnabled(false);
         auto* blind = GameObject::Create("Blind")->Add<Camera>();
         blind->cullingMask = 0;
-        blind->targetTexture = RenderingMaster::CameraTarget();
-        // The renderer keeps a picture that nothing has changed; the floor is one that is drawn again every frame.
-        blind->onRenderImage = [](RenderTexture&) {};
-        floor.small = Block(lengths.view, {});
+        // The game makes a new picture when the window changes size, and its cameras follow; so does this one.
+        const auto followPicture = [blind] { blind->targetTexture = RenderingMaster::CameraTarget(); };
+        floor.small = Block(lengths.view, followPicture);
         Resize(kLarge);
-        floor.large = Block(lengths.large, {});
+        floor.large = Block(lengths.large, followPicture);
         Resize(kSmall);
         blind->gameObject->Destroy();
         for (Camera* camera : cameras)

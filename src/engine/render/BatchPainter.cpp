@@ -1,7 +1,6 @@
 #include "engine/render/BatchPainter.h"
 
 #include "engine/render/Gl.h"
-#include "engine/render/PictureKey.h"
 #include "engine/render/Shader.h"
 
 #include <cstddef>
@@ -74,21 +73,6 @@ std::size_t BatchPainter::EndStretch() {
 void BatchPainter::ListTextures(std::vector<Texture*>& textures) const {
     for (const Batch::Run& run : batch_.runs_)
         textures.push_back(run.style.texture);
-}
-
-void BatchPainter::Describe(PictureKey& key) const {
-    key.Add(view_.viewProjection);
-    key.Add(std::span<const Batch::Vertex>(batch_.vertices_));
-    for (const Batch::Run& run : batch_.runs_) {
-        key.AddTexture(run.style.texture);
-        key.AddTexture(run.style.palette);
-        key.Add(run.style.paletteIndex);
-        key.Add(run.style.additive);
-        key.Add(run.depthTest);
-        key.Add(run.solid);
-        key.Add(run.firstQuad);
-        key.Add(run.quadCount);
-    }
 }
 
 void BatchPainter::PaintUpTo(std::size_t end, Vec2 fogRamp) {

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-class PictureKey;
-
 /// Gathers the quads of one view's drawables, and later paints them in stretches, so that meshes can come between.
 class BatchPainter {
 public:
@@ -18,8 +16,6 @@ public:
     std::size_t EndStretch();
     bool IsEmpty() const { return batch_.runs_.empty(); }
     void ListTextures(std::vector<Texture*>& textures) const;
-    /// Adds all that painting would draw from.
-    void Describe(PictureKey& key) const;
 
     /// Paints what is still unpainted before the end of a stretch. Quads fade out by `fogRamp`, see SurfacePainter.
     void PaintUpTo(std::size_t end, Vec2 fogRamp = Vec2(0));

@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Outline.h"
-#include "engine/render/PictureKey.h"
 #include "engine/render/PostEffects.h"
 #include "engine/scene/GameObject.h"
 
@@ -102,34 +101,6 @@ void CameraPass::ListTextures(std::vector<Texture*>& textures) const {
                 textures.push_back(texture.get());
 }
 
-void CameraPass::Describe(PictureKey& key) const {
-    if (camera_.onRenderImage)
-        key.MarkChanging();
-    // Its effects follow the camera from frame to frame.
-    if (auto* volume = camera_.gameObject->Get<PostProcessVolume>(); volume && volume->IsEnabled())
-        key.MarkChanging();
-    key.Add(camera_.clear);
-    key.Add(camera_.backgroundColor);
-    key.Add(view_.pixelSize);
-    for (const auto* list : {&opaque_, &blended_}) {
-        key.Add(list->size());
-        for (const Surface& surface : *list) {
-            surfaces_.Describe(*surface.renderer, surface.part, *surface.material, key);
-            key.Add(surface.quadsBehind);
-        }
-    }
-    if (gl::CurrentQuality().outlines)
-        for (const Outline* outline : Registry<Outline>::All()) {
-            const std::vector<MeshRenderer*> renderers = OutlinedRenderers(*outline);
-            key.Add(renderers.size());
-            key.Add(outline->color);
-            key.Add(outline->width);
-            for (const MeshRenderer* renderer : renderers)
-                surfaces_.DescribeSilhouette(*renderer, key);
-        }
-    quads_.Describe(key);
-}
-
 void CameraPass::Draw(RenderTexture& target) {
     const bool clearsColor = camera_.clear == Camera::Clear::Color;
     if (clearsColor || !opaque_.empty() || !blended_.empty() || !quads_.IsEmpty()) {
@@ -143,9 +114,8 @@ void CameraPass::Draw(RenderTexture& target) {
 
     for (const Surface& surface : opaque_)
         surfaces_.Paint(*surface.renderer, surface.part, *surface.material);
-    if (gl::CurrentQuality().outlines)
-        for (const Outline* outline : Registry<Outline>::All())
-            DrawOutline(*outline, target);
+    for (const Outline* outline : Registry<Outline>::All())
+        DrawOutline(*outline, target);
     for (const Surface& surface : blended_) {
         quads_.PaintUpTo(surface.quadsBehind, surfaces_.FogRamp());
         surfaces_.Paint(*surface.renderer, surface.part, *surface.material);
@@ -158,14 +128,9 @@ void CameraPass::Draw(RenderTexture& target) {
         camera_.onRenderImage(target);
 }
 
-std::vector<MeshRenderer*> CameraPass::OutlinedRenderers(const Outline& outline) const {
+void CameraPass::DrawOutline(const Outline& outline, RenderTexture& target) const {
     std::vector<MeshRenderer*> renderers = outline.gameObject->GetAllInChildren<MeshRenderer>();
     std::erase_if(renderers, [this](auto* renderer) { return !renderer->IsActiveAndEnabled() || !Sees(*renderer); });
-    return renderers;
-}
-
-void CameraPass::DrawOutline(const Outline& outline, RenderTexture& target) const {
-    const std::vector<MeshRenderer*> renderers = OutlinedRenderers(outline);
     if (renderers.empty())
         return;
     Bounds bounds;

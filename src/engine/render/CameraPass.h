@@ -15,8 +15,6 @@ public:
     explicit CameraPass(const Camera& camera);
 
     void ListTextures(std::vector<Texture*>& textures) const;
-    /// Adds all that Draw would draw from.
-    void Describe(PictureKey& key) const;
     /// Draws over what the target holds, and applies the camera's effects.
     void Draw(RenderTexture& target);
 
@@ -31,7 +29,6 @@ private:
     };
 
     bool Sees(const MeshRenderer& renderer) const;
-    std::vector<MeshRenderer*> OutlinedRenderers(const Outline& outline) const;
     float DistanceTo(Vec3 point) const;
     void GatherSurfaces();
     void GatherQuads();

@@ -32,7 +32,6 @@ RenderTexture& Scratch(std::string_view purpose, int width, int height);
 struct Quality {
     bool bloom;
     bool motionBlur;
-    bool outlines;
     /// Each surface takes the strongest lights that reach it, up to this many.
     std::size_t mostLights;
 };

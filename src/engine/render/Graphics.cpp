@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPass.h"
 #include "engine/render/Gl.h"
-#include "engine/render/PictureKey.h"
 #include "engine/system/Display.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,11 +19,12 @@ PixelRect screenArea;
 
 int qualityLevel = kQualityLevels - 1;
 
-/// From the cheapest to the full look. The lights are counts that the surface shader is compiled for.
+/// From the cheapest to the full look. The lights are counts that the surface shader is compiled for. Outlines are
+/// not among the effects: they show what a click reaches, so they are drawn at every level.
 constexpr gl::Quality kQualities[kQualityLevels] = {
-    {.bloom = false, .motionBlur = false, .outlines = false, .mostLights = 2},
-    {.bloom = true, .motionBlur = false, .outlines = true, .mostLights = 4},
-    {.bloom = true, .motionBlur = true, .outlines = true, .mostLights = 8},
+    {.bloom = false, .motionBlur = false, .mostLights = 2},
+    {.bloom = true, .motionBlur = false, .mostLights = 4},
+    {.bloom = true, .motionBlur = true, .mostLights = 8},
 };
 
 std::vector<const Camera*> CamerasOf(const RenderTexture* target) {
@@ -47,27 +47,17 @@ void DrawPicturesIn(const auto& view, PictureSet& drawn) {
             DrawCameras(CamerasOf(picture), *picture, drawn);
 }
 
-/// A picture whose cameras see what they saw when they last drew it is left as it is.
 void DrawCameras(const std::vector<const Camera*>& cameras, RenderTexture& picture, PictureSet& drawn) {
-    std::vector<CameraPass> passes;
-    passes.reserve(cameras.size());
-    PictureKey key;
-    key.Add(QualityLevel());
-    for (const Camera* camera : cameras) {
-        DrawPicturesIn(passes.emplace_back(*camera), drawn);
-        passes.back().Describe(key);
-    }
-    if (picture.StillShows(key))
-        return;
-
     if (!cameras.empty() && cameras.front()->clear != Camera::Clear::Color) {
         picture.BindAsTarget();
         picture.SetOpaque(false);
         gl::Clear(GL_COLOR_BUFFER_BIT);
     }
-    for (CameraPass& pass : passes)
+    for (const Camera* camera : cameras) {
+        CameraPass pass(*camera);
+        DrawPicturesIn(pass, drawn);
         pass.Draw(picture);
-    picture.RememberDrawing(std::move(key));
+    }
 }
 
 /// Cameras without a target draw into a stand-in for the screen, which their effects can read back.

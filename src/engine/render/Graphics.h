@@ -27,7 +27,8 @@ Bitmap ReadScreen();
 
 /// How many quality levels there are: 0 is the cheapest picture, the last one the full look.
 inline constexpr int kQualityLevels = 3;
-/// Trades the look for cost: at 0 no bloom, motion blur or outlines, and fewer lights a surface. Clamped to the levels.
+/// Trades the look for cost: at 0 no bloom or motion blur, and fewer lights a surface; outlines stay at every level.
+/// Clamped to the levels.
 void SetQualityLevel(int level);
 /// The level in force; the full look until one is set.
 int QualityLevel();

@@ -50,7 +50,6 @@ public:
     TexturePtr MainTexture() const { return GetTexture("_MainTex"); }
 
     const std::map<std::string, TexturePtr, std::less<>>& Textures() const { return textures_; }
-    const std::map<std::string, Vec4, std::less<>>& Values() const { return values_; }
 
     /// Whether both would draw the same, whatever their names.
     bool LooksLike(const Material& other) const;

@@ -28,8 +28,6 @@ public:
     void Set(std::string_view name, const Mat4& value);
     /// Returns the texture unit it is bound to.
     int Set(std::string_view name, Texture& texture);
-    /// Whether the program has a use for a uniform.
-    bool Reads(std::string_view name) const { return uniforms_.contains(name); }
 
 private:
     struct Uniform {

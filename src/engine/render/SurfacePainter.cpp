@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Light.h"
-#include "engine/render/PictureKey.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
 
@@ -99,37 +98,6 @@ void SurfacePainter::PaintSilhouette(const MeshRenderer& renderer) const {
     gl::SetDepth(true, false);
     for (std::size_t part = 0; part < renderer.mesh->Parts().size(); ++part)
         Submit(renderer, part, *flat, Vec2(0));
-}
-
-void SurfacePainter::Describe(const MeshRenderer& renderer, std::size_t part, const Material& material,
-                              PictureKey& key) const {
-    const LightSet lights = TakesLight(material) ? ChooseLights(renderer) : LightSet{};
-    if (Shader::Use("Surface", "Surface", DefinesFor(material, lights.places.size())).Reads("time"))
-        key.MarkChanging();
-    key.Add(renderer.transform->LocalToWorld());
-    key.Add(renderer.mesh.get());
-    key.Add(part);
-    key.Add(std::string_view(material.shader));
-    key.Add(material.blend);
-    key.Add(material.doubleSided);
-    for (const auto& [property, value] : material.Values()) {
-        key.Add(std::string_view(property));
-        key.Add(value);
-    }
-    for (const auto& [property, texture] : material.Textures()) {
-        key.Add(std::string_view(property));
-        key.AddTexture(texture.get());
-    }
-    key.Add(std::span<const Vec4>(lights.places));
-    key.Add(std::span<const Vec4>(lights.colors));
-    key.Add(ambientLight_);
-    key.Add(fogRamp_);
-    key.Add(RenderSettings::fogColor);
-}
-
-void SurfacePainter::DescribeSilhouette(const MeshRenderer& renderer, PictureKey& key) const {
-    key.Add(renderer.transform->LocalToWorld());
-    key.Add(renderer.mesh.get());
 }
 
 void SurfacePainter::Submit(const MeshRenderer& renderer, std::size_t part, const Material& material, Vec2 fog) const {

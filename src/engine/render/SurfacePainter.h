@@ -7,8 +7,6 @@
 
 namespace engine {
 
-class PictureKey;
-
 /// Draws the parts of meshes as one camera sees them, under the lights and fog of the moment.
 class SurfacePainter {
 public:
@@ -21,10 +19,6 @@ public:
 
     /// Fog at a distance d in front of the camera is d * x + y, kept between 0 and 1.
     Vec2 FogRamp() const { return fogRamp_; }
-    /// Adds all that Paint would draw from.
-    void Describe(const MeshRenderer& renderer, std::size_t part, const Material& material, PictureKey& key) const;
-    /// Adds all that PaintSilhouette would draw from.
-    void DescribeSilhouette(const MeshRenderer& renderer, PictureKey& key) const;
 
 private:
     /// In the form the shader takes them, padded with dark ones to a count that it is compiled for.

@@ -1,7 +1,6 @@
 #include "engine/render/Texture.h"
 
 #include "engine/render/Gl.h"
-#include "engine/render/PictureKey.h"
 #include "engine/system/Display.h"
 
 #include <algorithm>
@@ -30,19 +29,10 @@ void AttachToBoundFramebuffer(GLuint color, GLuint depth) {
 
 Texture::Texture(Bitmap bitmap, FilterMode filter, WrapMode wrap)
     : filterMode(filter), wrapMode(wrap), width_(bitmap.width), height_(bitmap.height), opaque_(AllOpaque(bitmap)),
-      bitmap_(std::move(bitmap)), changedRowsEnd_(height_) {
-    Touch();
-}
+      bitmap_(std::move(bitmap)), changedRowsEnd_(height_) {}
 
 Texture::Texture(int width, int height, FilterMode filter)
-    : filterMode(filter), wrapMode(WrapMode::Clamp), width_(width), height_(height) {
-    Touch();
-}
-
-void Texture::Touch() {
-    static std::uint64_t changes = 0;
-    version_ = ++changes;
-}
+    : filterMode(filter), wrapMode(WrapMode::Clamp), width_(width), height_(height) {}
 
 Texture::~Texture() {
     if (handle_ && Display::AnyIsOpen())
@@ -60,7 +50,6 @@ void Texture::Update(int x, int y, const Bitmap& patch) {
     for (int row = 0; row < patch.height; ++row)
         std::copy_n(&patch.At(0, row), patch.width, &bitmap_.At(x, y + row));
     opaque_ = opaque_ && AllOpaque(patch);
-    Touch();
     changedRowsBegin_ = std::min(changedRowsBegin_, y);
     changedRowsEnd_ = std::max(changedRowsEnd_, y + patch.height);
 }
@@ -94,15 +83,6 @@ RenderTexture::~RenderTexture() {
     Release();
 }
 
-bool RenderTexture::StillShows(const PictureKey& key) const {
-    return drawnFrom_ && Version() == versionDrawn_ && *drawnFrom_ == key;
-}
-
-void RenderTexture::RememberDrawing(PictureKey key) {
-    drawnFrom_ = std::make_unique<PictureKey>(std::move(key));
-    versionDrawn_ = Version();
-}
-
 void RenderTexture::Release() {
     if (!depth_ || !Display::AnyIsOpen())
         return;
@@ -114,7 +94,6 @@ void RenderTexture::Release() {
     glDeleteRenderbuffers(1, &depth_);
     depth_ = 0;
     opaque_ = false;
-    Touch();
 }
 
 // It may be first needed in the middle of drawing into something else, so it leaves the bound target as it was.
@@ -144,7 +123,6 @@ void RenderTexture::Filter(const Material& material, FilterMode sampling) {
     gl::SetBlend(BlendMode::Opaque);
     gl::DrawScreenPass(*this, sampling, material);
     std::swap(surface_, spare_);
-    Touch();
 }
 
 void RenderTexture::Bind(int unit) {
@@ -158,7 +136,6 @@ void RenderTexture::BindAsTarget() {
     EnsureCreated(surface_);
     glBindFramebuffer(GL_FRAMEBUFFER, surface_.framebuffer);
     glViewport(0, 0, width_, height_);
-    Touch();
 }
 
 void RenderTexture::BindDepthWith(RenderTexture& other) {

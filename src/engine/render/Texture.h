@@ -2,7 +2,6 @@
 
 #include "engine/render/Bitmap.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,7 +10,6 @@ namespace engine {
 class Texture;
 class RenderTexture;
 class Material;
-class PictureKey;
 using TexturePtr = std::shared_ptr<Texture>;
 using RenderTexturePtr = std::shared_ptr<RenderTexture>;
 
@@ -41,8 +39,6 @@ public:
     void Update(int x, int y, const Bitmap& patch);
     /// Whether every pixel hides what is behind it.
     bool IsOpaque() const { return opaque_; }
-    /// Changes whenever its pixels may have. No two textures ever share a value, even one at the place of the other.
-    std::uint64_t Version() const { return version_; }
 
     /// Makes this the texture of a sampler unit. For the renderer.
     virtual void Bind(int unit);
@@ -54,9 +50,6 @@ public:
 protected:
     Texture(int width, int height, FilterMode filter);
 
-    /// Gives it a version of its own.
-    void Touch();
-
     int width_;
     int height_;
     bool opaque_ = false;
@@ -65,7 +58,6 @@ private:
     void UploadChangedRows();
 
     Bitmap bitmap_;
-    std::uint64_t version_ = 0;
     unsigned handle_ = 0;
     int changedRowsBegin_ = 0;
     int changedRowsEnd_ = 0;
@@ -90,10 +82,6 @@ public:
     void BindDepthWith(RenderTexture& other);
     /// Cameras that fill it with a solid colour say so, which saves blending wherever it is shown.
     void SetOpaque(bool value) { opaque_ = value; }
-    /// Whether it still holds what its cameras drew from this key, untouched since. For the renderer.
-    bool StillShows(const PictureKey& key) const;
-    /// Says what it was drawn from just now. For the renderer.
-    void RememberDrawing(PictureKey key);
 
 private:
     struct Surface {
@@ -107,8 +95,6 @@ private:
     /// What Filter draws into; the two then change places.
     Surface spare_;
     unsigned depth_ = 0;
-    std::unique_ptr<PictureKey> drawnFrom_;
-    std::uint64_t versionDrawn_ = 0;
 };
 
 } // namespace engine
