@@ -92,6 +92,31 @@ struct Mended {
     size_t unreadBytes = 0; ///< What followed the first object or array, other than white space; left out.
 };
 
+/// Copies what stands at the start of the rest of a string, mended, and answers how many bytes of it that took: an
+/// escape whole, an escaped surrogate without its other half as U+FFFD, a raw control character escaped.
+size_t MendInString(std::string_view rest, std::string& out) {
+    if (rest[0] == '\\' && rest.size() > 1 && rest[1] == 'u') {
+        const std::optional<unsigned> unit = EscapedUnit(rest);
+        if (IsHighSurrogate(unit) && IsLowSurrogate(EscapedUnit(rest.substr(6)))) {
+            out += rest.substr(0, 12);
+            return 12;
+        }
+        if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+            out += "\\uFFFD";
+            return 6;
+        }
+    }
+    if (rest[0] == '\\') {
+        out += rest.substr(0, 2);
+        return std::min<size_t>(rest.size(), 2);
+    }
+    if (static_cast<unsigned char>(rest[0]) < 0x20)
+        out += fmt::format("\\u{:04x}", static_cast<unsigned>(rest[0]));
+    else
+        out += rest[0];
+    return 1;
+}
+
 /// Inside strings, a raw control character stands for itself and an escaped surrogate without its other half for
 /// U+FFFD. Whatever follows the object or array that the text begins with is left out.
 Mended Mend(std::string_view text) {
@@ -99,41 +124,24 @@ Mended Mend(std::string_view text) {
     mended.text.reserve(text.size());
     const size_t start = text.find_first_not_of(" \t\r\n");
     const bool container = start != std::string_view::npos && (text[start] == '{' || text[start] == '[');
-    bool inString = false;
     int depth = 0;
-    for (size_t offset = 0; offset < text.size(); ++offset) {
+    for (size_t offset = 0; offset < text.size();) {
         const char c = text[offset];
-        if (!inString) {
-            mended.text += c;
-            inString = c == '"';
-            depth += c == '{' || c == '[' ? 1 : c == '}' || c == ']' ? -1 : 0;
-            if (container && depth == 0 && offset >= start) {
-                const std::string_view rest = text.substr(offset + 1);
-                const size_t content = rest.find_first_not_of(" \t\r\n");
-                mended.unreadBytes = content == std::string_view::npos ? 0 : rest.size() - content;
-                break;
-            }
-        } else if (c == '\\' && offset + 1 < text.size() && text[offset + 1] == 'u') {
-            const std::optional<unsigned> unit = EscapedUnit(text.substr(offset));
-            const bool paired = IsHighSurrogate(unit) && IsLowSurrogate(EscapedUnit(text.substr(offset + 6)));
-            if (paired) {
-                mended.text += text.substr(offset, 12);
-                offset += 11;
-            } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-                mended.text += "\\uFFFD";
-                offset += 5;
-            } else {
-                mended.text += text.substr(offset, 2);
-                ++offset;
-            }
-        } else if (c == '\\') {
-            mended.text += text.substr(offset, 2);
-            ++offset;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            mended.text += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
-        } else {
-            mended.text += c;
-            inString = c != '"';
+        mended.text += c;
+        ++offset;
+        if (c == '"') {
+            while (offset < text.size() && text[offset] != '"')
+                offset += MendInString(text.substr(offset), mended.text);
+            if (offset < text.size())
+                mended.text += text[offset++];
+            continue;
+        }
+        depth += c == '{' || c == '[' ? 1 : c == '}' || c == ']' ? -1 : 0;
+        if (container && depth == 0 && offset > start) {
+            const std::string_view rest = text.substr(offset);
+            const size_t content = rest.find_first_not_of(" \t\r\n");
+            mended.unreadBytes = content == std::string_view::npos ? 0 : rest.size() - content;
+            break;
         }
     }
     return mended;
