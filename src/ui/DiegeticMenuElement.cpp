@@ -2,7 +2,9 @@
 
 #include "debug/CameraDebug.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
+#include "engine/render/SurfaceRay.h"
 #include "framework/CameraGame.h"
 #include "framework/Colors.h"
 #include "framework/Sound.h"
@@ -26,13 +28,48 @@ namespace {
 constexpr float kRayLength = 100;
 constexpr float kSelectedOutlineTime = 0.2f;
 
-/// Colliders that carry no element of this menu hide nothing.
-DiegeticMenuElement* NearestOnRay(const DiegeticMenuController& menu, const Ray& ray) {
+DiegeticMenuElement* ElementOf(const RaycastHit& hit, const DiegeticMenuController& menu) {
+    auto* element = hit.collider->gameObject->Get<DiegeticMenuElement>();
+    return element && element->myController == &menu && element->IsEnabled() ? element : nullptr;
+}
+
+/// What lights when the element is hovered, if the camera draws any of it.
+const GameObject* DrawnShapeOf(const DiegeticMenuElement& element, const Camera& camera) {
+    if (!element.myOutline)
+        return nullptr;
+    const GameObject* shape = element.myOutline->gameObject;
+    for (const MeshRenderer* renderer : shape->GetAllInChildren<MeshRenderer>())
+        if (renderer->IsActiveAndEnabled() && renderer->mesh && (camera.cullingMask >> renderer->gameObject->layer & 1))
+            return shape;
+    return nullptr;
+}
+
+/// The element of the menu whose shape holds the renderer; of shapes within shapes, the innermost.
+const DiegeticMenuElement* OwnerOf(const DiegeticMenuController& menu, const MeshRenderer& renderer) {
+    for (const GameObject* part = renderer.gameObject; part; part = part->Parent())
+        for (const DiegeticMenuElement* element : menu.elements)
+            if (element && element->IsEnabled() && element->myOutline && element->myOutline->gameObject == part)
+                return element;
+    return nullptr;
+}
+
+/// The boxes find the elements that the ray may be on, and their distance is the reach. One that has a drawn shape
+/// answers only where the nearest thing drawn on the ray is part of that shape, so a wall or shelf in front hides it
+/// and the box does not set its edge. One that has none answers to its box, which colliders without an element do not
+/// hide.
+DiegeticMenuElement* NearestOnRay(const DiegeticMenuController& menu, const Ray& ray, const Camera& camera) {
     std::array<RaycastHit, 10> hits;
     const int count = Physics::Raycast(ray, hits, kRayLength);
+    std::optional<std::optional<SurfaceHit>> surface;
     for (const RaycastHit& hit : std::span(hits).first(count)) {
-        auto* element = hit.collider->gameObject->Get<DiegeticMenuElement>();
-        if (element && element->myController == &menu && element->IsEnabled())
+        DiegeticMenuElement* element = ElementOf(hit, menu);
+        if (!element)
+            continue;
+        if (!DrawnShapeOf(*element, camera))
+            return hit.distance <= element->minimumMouseDistance ? element : nullptr;
+        if (!surface)
+            surface = RaycastDrawn(camera, ray, kRayLength);
+        if (*surface && OwnerOf(menu, *(*surface)->renderer) == element)
             return hit.distance <= element->minimumMouseDistance ? element : nullptr;
     }
     return nullptr;
@@ -46,13 +83,14 @@ DiegeticMenuElement* DiegeticMenuElement::UnderCursor() {
         return nullptr;
     const Camera& camera = *CameraGame::firstInstance->myCamera;
     if (!CursorPoints())
-        return AimCrossScript::IsEnabled() ? NearestOnRay(*menu, camera.ViewportPointToRay(Vec2(0.5f))) : nullptr;
+        return AimCrossScript::IsEnabled() ? NearestOnRay(*menu, camera.ViewportPointToRay(Vec2(0.5f)), camera)
+                                           : nullptr;
 
     for (DiegeticMenuElement* element : menu->elements)
         if (element && element->screenArea && IsUnderCursor(*element->screenArea))
             return element;
     const Vec2 point = VirtualCursors::CursorPositionNormalizedCenteredGet_ReferenceResolution(0, camera.PixelSize());
-    return NearestOnRay(*menu, camera.ViewportPointToRay(point + 0.5f));
+    return NearestOnRay(*menu, camera.ViewportPointToRay(point + 0.5f), camera);
 }
 
 bool DiegeticMenuElement::CursorPoints() {
