@@ -263,7 +263,7 @@ TEST(SoundFileTest, NothingButARegularFileIsOpened) {
     const SoundFolder folder;
     ASSERT_EQ(mkfifo(folder.FileOf("Pipe").c_str(), 0600), 0);
     folder.Put("Beep", ShippedFile("SoundMenuSelect"));
-    alarm(30); // Opening a pipe without a writer stopped the decoding thread, and then the bank's end waited for it.
+    alarm(30); // Should anything wait on the pipe for a writer, the alarm ends the test rather than let it hang.
 
     EXPECT_EQ(ClipFile::AllNames(folder.Path()), std::vector<std::string>{"Beep"});
     EXPECT_FALSE(ClipFile::Read(folder.Path(), "Pipe"));

@@ -5,16 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/system/Files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <climits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -27,13 +23,15 @@ namespace {
 /// A longer sound just grows as it is decoded.
 constexpr std::uint64_t kLikelySamplesPerByte = 16;
 
-/// An open clip file.
+/// A clip's file in memory, open for decoding.
 struct Stream {
+    /// What the decoder reads, which must stay in one place for as long as it does.
+    std::unique_ptr<const std::string> bytes;
     std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> vorbis{nullptr, stb_vorbis_close};
-    std::uint64_t bytes = 0;
-    /// As many samples as the rest of the file could decode to: every packet takes at least a byte of it and gives at
-    /// most half a long block. A file may declare any length on its last page.
+    /// As many samples for each channel as the rest of the file could decode to: every packet takes at least a byte
+    /// of it and gives at most half a long block. A file may declare any length on its last page.
     std::uint64_t mostSamples = 0;
+    bool missing = false; ///< There is no file, which is no fault where a name is only looked up.
 
     explicit operator bool() const { return vorbis != nullptr; }
 };
@@ -42,38 +40,37 @@ std::filesystem::path PathOf(const std::filesystem::path& folder, const std::str
     return folder / (name + ".ogg");
 }
 
-/// Without opening anything but a regular file: a named pipe would keep the reader waiting for a writer.
-Stream OpenQuietly(const std::filesystem::path& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return {};
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return {};
-    // It may have been replaced since.
-    std::FILE* file = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? fdopen(descriptor, "rb") : nullptr;
-    if (!file) {
-        close(descriptor);
-        return {};
-    }
+Stream Failed(bool missing = false) {
     Stream stream;
-    int error = 0;
-    stream.vorbis.reset(stb_vorbis_open_file(file, 1, &error, nullptr)); // It closes the file, even when it fails.
-    if (!stream)
-        return {};
-    stream.bytes = static_cast<std::uint64_t>(status.st_size);
+    stream.missing = missing;
+    return stream;
+}
+
+std::uint64_t MostSamples(const Stream& stream) {
+    const std::uint64_t bytes = stream.bytes->size();
     const std::uint64_t read = stb_vorbis_get_file_offset(stream.vorbis.get());
     const auto longestPacket = static_cast<std::uint64_t>(stb_vorbis_get_info(stream.vorbis.get()).max_frame_size);
     // The rest of the page under way may hold packets whose sizes came before this place, with the page's header.
     constexpr std::uint64_t kPacketsOnAPage = 255;
-    stream.mostSamples = (stream.bytes - std::min(read, stream.bytes) + kPacketsOnAPage) * longestPacket;
-    return stream;
+    return (bytes - std::min(read, bytes) + kPacketsOnAPage) * longestPacket;
 }
 
+/// Read whole through the one way that opens nothing but a regular file: a named pipe would keep the reader waiting
+/// for a writer.
 Stream Open(const std::filesystem::path& path) {
-    Stream stream = OpenQuietly(path);
+    Files::ReadResult file = Files::Read(path.string());
+    if (file.status == Files::ReadStatus::Missing)
+        return Failed(true);
+    if (!file || file.bytes.size() > INT_MAX)
+        return Failed();
+    Stream stream;
+    stream.bytes = std::make_unique<const std::string>(std::move(file.bytes));
+    int error = 0;
+    const auto* start = reinterpret_cast<const unsigned char*>(stream.bytes->data());
+    stream.vorbis.reset(stb_vorbis_open_memory(start, static_cast<int>(stream.bytes->size()), &error, nullptr));
     if (!stream)
-        Log::Error("Cannot read the sound " + path.string());
+        return Failed();
+    stream.mostSamples = MostSamples(stream);
     return stream;
 }
 
@@ -89,17 +86,17 @@ AudioClip HeaderOf(const std::string& name, const Stream& stream) {
 
 std::optional<AudioClip> ReadHeader(const std::string& name) {
     const std::filesystem::path path = PathOf(ClipFile::ShippedFolder(), name);
-    if (!Files::Exists(path.string()))
-        return std::nullopt;
     const Stream stream = Open(path);
-    if (!stream)
-        return std::nullopt;
-    return HeaderOf(name, stream);
+    if (stream)
+        return HeaderOf(name, stream);
+    if (!stream.missing)
+        Log::Error("Cannot read the sound " + path.string());
+    return std::nullopt;
 }
 
 std::vector<std::int16_t> DecodeAll(const Stream& stream) {
     std::vector<std::int16_t> samples;
-    samples.reserve(std::min(LengthInSamples(stream), stream.bytes * kLikelySamplesPerByte));
+    samples.reserve(std::min(LengthInSamples(stream), stream.bytes->size() * kLikelySamplesPerByte));
     std::array<std::int16_t, 4096> chunk{};
     for (;;) {
         const int count = stb_vorbis_get_samples_short_interleaved(stream.vorbis.get(), 1, chunk.data(),
@@ -145,8 +142,12 @@ const AudioClip* AudioClip::Find(std::string_view name) {
 }
 
 std::vector<std::int16_t> AudioClip::Decode() const {
-    const Stream stream = Open(PathOf(ClipFile::ShippedFolder(), name));
-    return stream ? DecodeAll(stream) : std::vector<std::int16_t>();
+    const std::filesystem::path path = PathOf(ClipFile::ShippedFolder(), name);
+    const Stream stream = Open(path);
+    if (stream)
+        return DecodeAll(stream);
+    Log::Error("Cannot read the sound " + path.string());
+    return {};
 }
 
 std::filesystem::path ClipFile::ShippedFolder() {
@@ -167,7 +168,7 @@ std::vector<std::string> ClipFile::AllNames(const std::filesystem::path& folder)
 }
 
 std::optional<ClipFile::Contents> ClipFile::Read(const std::filesystem::path& folder, const std::string& name) {
-    const Stream stream = OpenQuietly(PathOf(folder, name));
+    const Stream stream = Open(PathOf(folder, name));
     if (!stream)
         return std::nullopt;
     return Contents{HeaderOf(name, stream), DecodeAll(stream)};
