@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <complex>
 #include <fstream>
 #include <new>
+#include <numbers>
 
 namespace {
 
@@ -75,6 +77,26 @@ private:
 
 std::string ShippedFile(std::string_view name) {
     return ReadContent(ContentPath(fmt::format("sounds/{}.ogg", name)));
+}
+
+/// Clips made for the tests: "StereoTones" holds half a second of 440 Hz at half of full scale on the left, and of
+/// 660 Hz at a quarter on the right.
+std::filesystem::path TestClipFolder() {
+    return ContentPath("../tests/engine/sounds");
+}
+
+/// The name under which AudioClip::Find, which looks in the shipped folder, reaches a clip in another.
+std::string NameReaching(const std::filesystem::path& folder, const std::string& name) {
+    return (std::filesystem::relative(folder, ClipFile::ShippedFolder()) / name).string();
+}
+
+/// The amplitude of the tone of this frequency in a sound, as a fraction of full scale.
+double LevelOf(const std::vector<std::int16_t>& samples, double frequency, int sampleRate) {
+    std::complex<double> sum = 0;
+    const double step = -2 * std::numbers::pi * frequency / sampleRate;
+    for (std::size_t at = 0; at < samples.size(); ++at)
+        sum += static_cast<double>(samples[at]) * std::polar(1.0, step * static_cast<double>(at));
+    return 2 * std::abs(sum) / static_cast<double>(samples.size()) / 32768;
 }
 
 /// The checksum of an Ogg page, whose own checksum field counts as zero.
@@ -171,6 +193,16 @@ TEST_F(AudioTest, APlacedSoundPansAsTheListenerTurns) {
     const Vec2 flat = Listen();
     EXPECT_GT(flat.x, 1e-3f);
     EXPECT_NEAR(flat.x / flat.y, 1, 0.02f);
+}
+
+TEST_F(AudioTest, AStereoClipIsPlacedInTheRoomAsAnyOther) {
+    source->clip = AudioClip::Find(NameReaching(TestClipFolder(), "StereoTones"));
+    ASSERT_TRUE(source->clip);
+    Connect();
+    source->spread = 180;
+    const Vec2 onTheRight = ListenTo({5, 0, 0});
+    EXPECT_GT(onTheRight.x, 1e-3f);
+    EXPECT_GT(onTheRight.y, onTheRight.x * 1.5f);
 }
 
 TEST_F(AudioTest, APauseIsSilentUnlessTheRoomEchoes) {
@@ -281,6 +313,27 @@ TEST(SoundFileTest, NothingButARegularFileIsOpened) {
         EXPECT_NE(bank.BufferOf(AudioClip{"Beep"}), 0u);
     }
     alarm(0);
+}
+
+TEST(SoundFileTest, AStereoClipDecodesToTheMeanOfItsChannels) {
+    const std::optional<ClipFile::Contents> mono = ClipFile::Read(TestClipFolder(), "StereoTones");
+    ASSERT_TRUE(mono);
+    EXPECT_EQ(mono->samples.size(), mono->clip.sampleRate / 2) << "one sample for each frame of two";
+    EXPECT_NEAR(mono->clip.length, 0.5f, 1e-4f);
+    EXPECT_NEAR(LevelOf(mono->samples, 440, mono->clip.sampleRate), 0.5 / 2, 0.01);
+    EXPECT_NEAR(LevelOf(mono->samples, 660, mono->clip.sampleRate), 0.25 / 2, 0.01);
+
+    // Among others in the folder, as every clip of the game is decoded at start-up.
+    const SoundFolder folder;
+    folder.Put("StereoTones", ReadContent(TestClipFolder() / "StereoTones.ogg"));
+    folder.Put("Beep", ShippedFile("SoundMenuSelect"));
+    const auto speakers = Speakers::OpenLoopback();
+    ASSERT_TRUE(speakers);
+    SoundBank bank(true, folder.Path());
+    for (const std::string name : {"StereoTones", "Beep"}) {
+        bank.Await(AudioClip{name});
+        EXPECT_NE(bank.BufferOf(AudioClip{name}), 0u) << name;
+    }
 }
 
 TEST(SoundFileTest, AClipThatClaimsAHugeLengthCostsNoMoreThanItsFileCouldHold) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 
 namespace engine {
 namespace {
@@ -28,6 +29,7 @@ struct Stream {
     /// What the decoder reads, which must stay in one place for as long as it does.
     std::unique_ptr<const std::string> bytes;
     std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> vorbis{nullptr, stb_vorbis_close};
+    int channels = 0;
     /// As many samples for each channel as the rest of the file could decode to: every packet takes at least a byte
     /// of it and gives at most half a long block. A file may declare any length on its last page.
     std::uint64_t mostSamples = 0;
@@ -70,6 +72,7 @@ Stream Open(const std::filesystem::path& path) {
     stream.vorbis.reset(stb_vorbis_open_memory(start, static_cast<int>(stream.bytes->size()), &error, nullptr));
     if (!stream)
         return Failed();
+    stream.channels = stb_vorbis_get_info(stream.vorbis.get()).channels;
     stream.mostSamples = MostSamples(stream);
     return stream;
 }
@@ -94,16 +97,31 @@ std::optional<AudioClip> ReadHeader(const std::string& name) {
     return std::nullopt;
 }
 
+/// The mean of a frame's channels: each sound is placed in the room, and heard from one point.
+std::int16_t MixedDown(std::span<const std::int16_t> frame) {
+    int sum = 0;
+    for (const std::int16_t sample : frame)
+        sum += sample;
+    return static_cast<std::int16_t>(sum / static_cast<int>(frame.size()));
+}
+
+/// Every frame at the file's own channel count, mixed down to one sample.
 std::vector<std::int16_t> DecodeAll(const Stream& stream) {
     std::vector<std::int16_t> samples;
     samples.reserve(std::min(LengthInSamples(stream), stream.bytes->size() * kLikelySamplesPerByte));
     std::array<std::int16_t, 4096> chunk{};
+    const auto channels = static_cast<std::size_t>(stream.channels);
+    const auto room = static_cast<int>(chunk.size() / channels * channels);
     for (;;) {
-        const int count = stb_vorbis_get_samples_short_interleaved(stream.vorbis.get(), 1, chunk.data(),
-                                                                   static_cast<int>(chunk.size()));
-        if (count <= 0)
+        const int frames =
+            stb_vorbis_get_samples_short_interleaved(stream.vorbis.get(), stream.channels, chunk.data(), room);
+        if (frames <= 0)
             break;
-        samples.insert(samples.end(), chunk.begin(), chunk.begin() + count);
+        if (channels == 1) // Most clips: nothing to mix.
+            samples.insert(samples.end(), chunk.begin(), chunk.begin() + frames);
+        else
+            for (std::size_t frame = 0; frame < static_cast<std::size_t>(frames); ++frame)
+                samples.push_back(MixedDown(std::span(chunk).subspan(frame * channels, channels)));
     }
     // The last packet decodes to more than the sound, which ends where its last page says.
     samples.resize(std::min<std::uint64_t>(samples.size(), LengthInSamples(stream)));

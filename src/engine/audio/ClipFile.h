@@ -14,7 +14,7 @@ namespace engine::ClipFile {
 
 struct Contents {
     AudioClip clip;
-    std::vector<std::int16_t> samples; ///< Mono.
+    std::vector<std::int16_t> samples; ///< Mono: each frame is the mean of the file's channels.
 };
 
 /// Where the clips that ship with the game lie.
