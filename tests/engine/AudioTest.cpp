@@ -3,6 +3,7 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/Speakers.h"
 #include "engine/core/Content.h"
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 
 #include <dlfcn.h>
@@ -15,8 +16,10 @@
 #include <atomic>
 #include <complex>
 #include <fstream>
+#include <functional>
 #include <new>
 #include <numbers>
+#include <thread>
 
 namespace {
 
@@ -205,6 +208,55 @@ TEST_F(AudioTest, AStereoClipIsPlacedInTheRoomAsAnyOther) {
     EXPECT_GT(onTheRight.y, onTheRight.x * 1.5f);
 }
 
+TEST_F(AudioTest, AClipThatFailsToDecodeIsNamedWithWhyOnTheThreadOfTheFrames) {
+    const SoundFolder folder;
+    struct Case {
+        std::string name;
+        std::function<void()> spoil; ///< What befalls the clip's file between the game's first look and the decoding.
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {"Garbled", [&] { folder.Put("Garbled", "no sound in here"); }, "it is no Ogg Vorbis file"},
+        {"Gone", [&] { std::filesystem::remove(folder.FileOf("Gone")); }, "there is no such file"},
+        {"Cut", [&] { folder.Put("Cut", ShippedFile("SoundFan").substr(0, 3000)); },
+         "its set-up header is damaged or cut short"},
+    };
+    std::vector<const AudioClip*> clips;
+    for (const Case& clip : cases) {
+        folder.Put(clip.name, ShippedFile("SoundFan"));
+        clips.push_back(AudioClip::Find(NameReaching(folder.Path(), clip.name)));
+        ASSERT_TRUE(clips.back()) << clip.name;
+        clip.spoil();
+    }
+
+    struct Line {
+        Log::Severity severity;
+        std::string text;
+        std::thread::id thread;
+    };
+    std::vector<Line> heard;
+    Log::onMessage.Add(listener->gameObject, [&heard](Log::Severity severity, std::string_view text) {
+        heard.push_back({severity, std::string(text), std::this_thread::get_id()});
+    });
+    Connect(false);
+    for (const AudioClip* clip : clips) {
+        source->clip = clip;
+        source->Play();
+        Audio::Update(0);
+        speakers->AwaitSound(*clip);
+    }
+    Audio::Update(0);
+    Log::onMessage.RemoveAll(listener->gameObject);
+
+    ASSERT_EQ(heard.size(), cases.size());
+    for (std::size_t at = 0; at < cases.size(); ++at) {
+        SCOPED_TRACE(cases[at].name);
+        EXPECT_EQ(heard[at].severity, Log::Severity::Warning) << "the game goes on without it";
+        EXPECT_EQ(heard[at].text, fmt::format("The sound {} cannot be played: {}", clips[at]->name, cases[at].why));
+        EXPECT_EQ(heard[at].thread, std::this_thread::get_id());
+    }
+}
+
 TEST_F(AudioTest, APauseIsSilentUnlessTheRoomEchoes) {
     Connect();
     source->loop = true;
@@ -298,7 +350,9 @@ TEST(SoundFileTest, NothingButARegularFileIsOpened) {
     alarm(30); // Should anything wait on the pipe for a writer, the alarm ends the test rather than let it hang.
 
     EXPECT_EQ(ClipFile::AllNames(folder.Path()), std::vector<std::string>{"Beep"});
-    EXPECT_FALSE(ClipFile::Read(folder.Path(), "Pipe"));
+    const ClipFile::ReadResult pipe = ClipFile::Read(folder.Path(), "Pipe");
+    EXPECT_FALSE(pipe);
+    EXPECT_EQ(pipe.error, "it is no regular file that can be read");
     // Find looks in the shipped folder, as the game does at start-up; a name that climbs out of it reaches this one.
     const std::filesystem::path climb = std::filesystem::relative(folder.FileOf("Pipe"), ClipFile::ShippedFolder());
     EXPECT_EQ(AudioClip::Find(climb.parent_path().string() + "/Pipe"), nullptr);
@@ -316,12 +370,13 @@ TEST(SoundFileTest, NothingButARegularFileIsOpened) {
 }
 
 TEST(SoundFileTest, AStereoClipDecodesToTheMeanOfItsChannels) {
-    const std::optional<ClipFile::Contents> mono = ClipFile::Read(TestClipFolder(), "StereoTones");
-    ASSERT_TRUE(mono);
-    EXPECT_EQ(mono->samples.size(), mono->clip.sampleRate / 2) << "one sample for each frame of two";
-    EXPECT_NEAR(mono->clip.length, 0.5f, 1e-4f);
-    EXPECT_NEAR(LevelOf(mono->samples, 440, mono->clip.sampleRate), 0.5 / 2, 0.01);
-    EXPECT_NEAR(LevelOf(mono->samples, 660, mono->clip.sampleRate), 0.25 / 2, 0.01);
+    const ClipFile::ReadResult stereo = ClipFile::Read(TestClipFolder(), "StereoTones");
+    ASSERT_TRUE(stereo) << stereo.error;
+    const ClipFile::Contents& mono = *stereo.contents;
+    EXPECT_EQ(mono.samples.size(), mono.clip.sampleRate / 2) << "one sample for each frame of two";
+    EXPECT_NEAR(mono.clip.length, 0.5f, 1e-4f);
+    EXPECT_NEAR(LevelOf(mono.samples, 440, mono.clip.sampleRate), 0.5 / 2, 0.01);
+    EXPECT_NEAR(LevelOf(mono.samples, 660, mono.clip.sampleRate), 0.25 / 2, 0.01);
 
     // Among others in the folder, as every clip of the game is decoded at start-up.
     const SoundFolder folder;
@@ -334,13 +389,15 @@ TEST(SoundFileTest, AStereoClipDecodesToTheMeanOfItsChannels) {
         bank.Await(AudioClip{name});
         EXPECT_NE(bank.BufferOf(AudioClip{name}), 0u) << name;
     }
+    EXPECT_TRUE(bank.TakeFailures().empty());
 }
 
 TEST(SoundFileTest, AClipThatClaimsAHugeLengthCostsNoMoreThanItsFileCouldHold) {
     const SoundFolder folder;
     const std::string shipped = ShippedFile("SoundMenuSelect");
-    const std::optional<ClipFile::Contents> truth = ClipFile::Read(ClipFile::ShippedFolder(), "SoundMenuSelect");
-    ASSERT_TRUE(truth);
+    const ClipFile::ReadResult read = ClipFile::Read(ClipFile::ShippedFolder(), "SoundMenuSelect");
+    ASSERT_TRUE(read);
+    const ClipFile::Contents& truth = *read.contents;
     // A Vorbis packet takes at least a byte of the file and gives at most 4096 samples.
     const std::size_t most = shipped.size() * 4096;
 
@@ -352,14 +409,14 @@ TEST(SoundFileTest, AClipThatClaimsAHugeLengthCostsNoMoreThanItsFileCouldHold) {
         std::optional<ClipFile::Contents> liar;
         {
             const AllocationLimit limit(std::size_t{64} << 20);
-            EXPECT_NO_THROW(liar = ClipFile::Read(folder.Path(), name));
+            EXPECT_NO_THROW(liar = ClipFile::Read(folder.Path(), name).contents);
             EXPECT_LE(largestAllocation, most * sizeof(std::int16_t));
         }
         ASSERT_TRUE(liar);
         // It decodes to its real sound, with the end of its last packet, which its false length does not cut off.
-        ASSERT_GE(liar->samples.size(), truth->samples.size());
-        EXPECT_LE(liar->samples.size(), truth->samples.size() + 4096);
-        EXPECT_TRUE(std::equal(truth->samples.begin(), truth->samples.end(), liar->samples.begin()));
+        ASSERT_GE(liar->samples.size(), truth.samples.size());
+        EXPECT_LE(liar->samples.size(), truth.samples.size() + 4096);
+        EXPECT_TRUE(std::equal(truth.samples.begin(), truth.samples.end(), liar->samples.begin()));
         EXPECT_LE(liar->clip.length * static_cast<float>(liar->clip.sampleRate), static_cast<float>(most))
             << "by the clock, it lasts no longer than its file could hold";
     };

@@ -24,7 +24,7 @@ namespace {
 /// A longer sound just grows as it is decoded.
 constexpr std::uint64_t kLikelySamplesPerByte = 16;
 
-/// A clip's file in memory, open for decoding.
+/// A clip's file in memory, open for decoding, or why it is not.
 struct Stream {
     /// What the decoder reads, which must stay in one place for as long as it does.
     std::unique_ptr<const std::string> bytes;
@@ -33,6 +33,7 @@ struct Stream {
     /// As many samples for each channel as the rest of the file could decode to: every packet takes at least a byte
     /// of it and gives at most half a long block. A file may declare any length on its last page.
     std::uint64_t mostSamples = 0;
+    std::string error;    ///< Why it is not open.
     bool missing = false; ///< There is no file, which is no fault where a name is only looked up.
 
     explicit operator bool() const { return vorbis != nullptr; }
@@ -42,10 +43,24 @@ std::filesystem::path PathOf(const std::filesystem::path& folder, const std::str
     return folder / (name + ".ogg");
 }
 
-Stream Failed(bool missing = false) {
+Stream Failed(std::string error, bool missing = false) {
     Stream stream;
+    stream.error = std::move(error);
     stream.missing = missing;
     return stream;
+}
+
+/// In words, what the decoder found wrong.
+std::string DecoderError(int code) {
+    switch (code) {
+    case VORBIS_outofmem: return "there is not enough memory";
+    case VORBIS_unexpected_eof: return "the file ends too soon";
+    case VORBIS_invalid_setup: return "its set-up header is damaged or cut short";
+    case VORBIS_too_many_channels: return "it has too many channels";
+    case VORBIS_missing_capture_pattern:
+    case VORBIS_invalid_first_page: return "it is no Ogg Vorbis file";
+    default: return fmt::format("its Vorbis stream is damaged (decoder error {})", code);
+    }
 }
 
 std::uint64_t MostSamples(const Stream& stream) {
@@ -62,16 +77,18 @@ std::uint64_t MostSamples(const Stream& stream) {
 Stream Open(const std::filesystem::path& path) {
     Files::ReadResult file = Files::Read(path.string());
     if (file.status == Files::ReadStatus::Missing)
-        return Failed(true);
-    if (!file || file.bytes.size() > INT_MAX)
-        return Failed();
+        return Failed("there is no such file", true);
+    if (!file)
+        return Failed("it is no regular file that can be read");
+    if (file.bytes.size() > INT_MAX)
+        return Failed("the file is too large");
     Stream stream;
     stream.bytes = std::make_unique<const std::string>(std::move(file.bytes));
     int error = 0;
     const auto* start = reinterpret_cast<const unsigned char*>(stream.bytes->data());
     stream.vorbis.reset(stb_vorbis_open_memory(start, static_cast<int>(stream.bytes->size()), &error, nullptr));
     if (!stream)
-        return Failed();
+        return Failed(DecoderError(error));
     stream.channels = stb_vorbis_get_info(stream.vorbis.get()).channels;
     stream.mostSamples = MostSamples(stream);
     return stream;
@@ -185,11 +202,11 @@ std::vector<std::string> ClipFile::AllNames(const std::filesystem::path& folder)
     return names;
 }
 
-std::optional<ClipFile::Contents> ClipFile::Read(const std::filesystem::path& folder, const std::string& name) {
+ClipFile::ReadResult ClipFile::Read(const std::filesystem::path& folder, const std::string& name) {
     const Stream stream = Open(PathOf(folder, name));
     if (!stream)
-        return std::nullopt;
-    return Contents{HeaderOf(name, stream), DecodeAll(stream)};
+        return {std::nullopt, stream.error};
+    return {Contents{HeaderOf(name, stream), DecodeAll(stream)}, ""};
 }
 
 void ClipFile::Offer(const AudioClip& clip) {
