@@ -434,6 +434,10 @@ TEST(SoundFileTest, AClipThatClaimsAHugeLengthCostsNoMoreThanItsFileCouldHold) {
         bank.Await(AudioClip{name});
         EXPECT_EQ(bank.BufferOf(AudioClip{name}) != 0, name != "Long") << name;
     }
+    const std::vector<SoundBank::Failure> failures = bank.TakeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].name, "Long");
+    EXPECT_EQ(failures[0].error, "there is not enough memory");
 }
 
 } // namespace
