@@ -194,13 +194,22 @@ void PromptsMaster::Awake() {
     if (!ClaimInstance(instance, this))
         return;
     for (const SpritePtr& sprite : inputSprites) {
-        // The map outlives this scene, so a name may also be known from an earlier instance.
-        if (!inputSpritesDict.try_emplace(sprite->name, sprite).second)
+        if (inputSpritesDict.try_emplace(sprite->name, sprite).second)
+            addedSpriteNames.push_back(sprite->name);
+        else
             Log::Error("PromptsMaster: Awake() - There are duplicate sprites in the inputSprites array! Duplicate: {}",
                        sprite->name);
     }
     InitTMPSpriteStrings();
     DebugEnableSet(false, false);
+}
+
+void PromptsMaster::OnDestroy() {
+    // The map is shared by every instance the program makes, and a game that ends takes its sprites with it, so
+    // the next instance starts from the map as this one found it and sees no sprite of a game that is gone.
+    for (const std::string& name : addedSpriteNames)
+        inputSpritesDict.erase(name);
+    addedSpriteNames.clear();
 }
 
 void PromptsMaster::Update() {

@@ -59,6 +59,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     static inline std::map<std::string, SpritePtr, std::less<>> inputSpritesDict;
@@ -71,4 +72,6 @@ private:
 
     bool debugEnabled = false;
     Names actionNames;
+    /// The names this instance put in the map, which it takes out again when it goes.
+    Names addedSpriteNames;
 };

@@ -3,6 +3,7 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/Speakers.h"
 #include "engine/core/Content.h"
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 
 #include <dlfcn.h>
@@ -13,8 +14,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <complex>
 #include <fstream>
+#include <functional>
 #include <new>
+#include <numbers>
+#include <thread>
 
 namespace {
 
@@ -75,6 +80,26 @@ private:
 
 std::string ShippedFile(std::string_view name) {
     return ReadContent(ContentPath(fmt::format("sounds/{}.ogg", name)));
+}
+
+/// Clips made for the tests: "StereoTones" holds half a second of 440 Hz at half of full scale on the left, and of
+/// 660 Hz at a quarter on the right.
+std::filesystem::path TestClipFolder() {
+    return ContentPath("../tests/engine/sounds");
+}
+
+/// The name under which AudioClip::Find, which looks in the shipped folder, reaches a clip in another.
+std::string NameReaching(const std::filesystem::path& folder, const std::string& name) {
+    return (std::filesystem::relative(folder, ClipFile::ShippedFolder()) / name).string();
+}
+
+/// The amplitude of the tone of this frequency in a sound, as a fraction of full scale.
+double LevelOf(const std::vector<std::int16_t>& samples, double frequency, int sampleRate) {
+    std::complex<double> sum = 0;
+    const double step = -2 * std::numbers::pi * frequency / sampleRate;
+    for (std::size_t at = 0; at < samples.size(); ++at)
+        sum += static_cast<double>(samples[at]) * std::polar(1.0, step * static_cast<double>(at));
+    return 2 * std::abs(sum) / static_cast<double>(samples.size()) / 32768;
 }
 
 /// The checksum of an Ogg page, whose own checksum field counts as zero.
@@ -173,6 +198,65 @@ TEST_F(AudioTest, APlacedSoundPansAsTheListenerTurns) {
     EXPECT_NEAR(flat.x / flat.y, 1, 0.02f);
 }
 
+TEST_F(AudioTest, AStereoClipIsPlacedInTheRoomAsAnyOther) {
+    source->clip = AudioClip::Find(NameReaching(TestClipFolder(), "StereoTones"));
+    ASSERT_TRUE(source->clip);
+    Connect();
+    source->spread = 180;
+    const Vec2 onTheRight = ListenTo({5, 0, 0});
+    EXPECT_GT(onTheRight.x, 1e-3f);
+    EXPECT_GT(onTheRight.y, onTheRight.x * 1.5f);
+}
+
+TEST_F(AudioTest, AClipThatFailsToDecodeIsNamedWithWhyOnTheThreadOfTheFrames) {
+    const SoundFolder folder;
+    struct Case {
+        std::string name;
+        std::function<void()> spoil; ///< What befalls the clip's file between the game's first look and the decoding.
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {"Garbled", [&] { folder.Put("Garbled", "no sound in here"); }, "it is no Ogg Vorbis file"},
+        {"Gone", [&] { std::filesystem::remove(folder.FileOf("Gone")); }, "there is no such file"},
+        {"Cut", [&] { folder.Put("Cut", ShippedFile("SoundFan").substr(0, 3000)); },
+         "its set-up header is damaged or cut short"},
+    };
+    std::vector<const AudioClip*> clips;
+    for (const Case& clip : cases) {
+        folder.Put(clip.name, ShippedFile("SoundFan"));
+        clips.push_back(AudioClip::Find(NameReaching(folder.Path(), clip.name)));
+        ASSERT_TRUE(clips.back()) << clip.name;
+        clip.spoil();
+    }
+
+    struct Line {
+        Log::Severity severity;
+        std::string text;
+        std::thread::id thread;
+    };
+    std::vector<Line> heard;
+    Log::onMessage.Add(listener->gameObject, [&heard](Log::Severity severity, std::string_view text) {
+        heard.push_back({severity, std::string(text), std::this_thread::get_id()});
+    });
+    Connect(false);
+    for (const AudioClip* clip : clips) {
+        source->clip = clip;
+        source->Play();
+        Audio::Update(0);
+        speakers->AwaitSound(*clip);
+    }
+    Audio::Update(0);
+    Log::onMessage.RemoveAll(listener->gameObject);
+
+    ASSERT_EQ(heard.size(), cases.size());
+    for (std::size_t at = 0; at < cases.size(); ++at) {
+        SCOPED_TRACE(cases[at].name);
+        EXPECT_EQ(heard[at].severity, Log::Severity::Warning) << "the game goes on without it";
+        EXPECT_EQ(heard[at].text, fmt::format("The sound {} cannot be played: {}", clips[at]->name, cases[at].why));
+        EXPECT_EQ(heard[at].thread, std::this_thread::get_id());
+    }
+}
+
 TEST_F(AudioTest, APauseIsSilentUnlessTheRoomEchoes) {
     Connect();
     source->loop = true;
@@ -263,10 +347,12 @@ TEST(SoundFileTest, NothingButARegularFileIsOpened) {
     const SoundFolder folder;
     ASSERT_EQ(mkfifo(folder.FileOf("Pipe").c_str(), 0600), 0);
     folder.Put("Beep", ShippedFile("SoundMenuSelect"));
-    alarm(30); // Opening a pipe without a writer stopped the decoding thread, and then the bank's end waited for it.
+    alarm(30); // Should anything wait on the pipe for a writer, the alarm ends the test rather than let it hang.
 
     EXPECT_EQ(ClipFile::AllNames(folder.Path()), std::vector<std::string>{"Beep"});
-    EXPECT_FALSE(ClipFile::Read(folder.Path(), "Pipe"));
+    const ClipFile::ReadResult pipe = ClipFile::Read(folder.Path(), "Pipe");
+    EXPECT_FALSE(pipe);
+    EXPECT_EQ(pipe.error, "it is no regular file that can be read");
     // Find looks in the shipped folder, as the game does at start-up; a name that climbs out of it reaches this one.
     const std::filesystem::path climb = std::filesystem::relative(folder.FileOf("Pipe"), ClipFile::ShippedFolder());
     EXPECT_EQ(AudioClip::Find(climb.parent_path().string() + "/Pipe"), nullptr);
@@ -283,11 +369,35 @@ TEST(SoundFileTest, NothingButARegularFileIsOpened) {
     alarm(0);
 }
 
+TEST(SoundFileTest, AStereoClipDecodesToTheMeanOfItsChannels) {
+    const ClipFile::ReadResult stereo = ClipFile::Read(TestClipFolder(), "StereoTones");
+    ASSERT_TRUE(stereo) << stereo.error;
+    const ClipFile::Contents& mono = *stereo.contents;
+    EXPECT_EQ(mono.samples.size(), mono.clip.sampleRate / 2) << "one sample for each frame of two";
+    EXPECT_NEAR(mono.clip.length, 0.5f, 1e-4f);
+    EXPECT_NEAR(LevelOf(mono.samples, 440, mono.clip.sampleRate), 0.5 / 2, 0.01);
+    EXPECT_NEAR(LevelOf(mono.samples, 660, mono.clip.sampleRate), 0.25 / 2, 0.01);
+
+    // Among others in the folder, as every clip of the game is decoded at start-up.
+    const SoundFolder folder;
+    folder.Put("StereoTones", ReadContent(TestClipFolder() / "StereoTones.ogg"));
+    folder.Put("Beep", ShippedFile("SoundMenuSelect"));
+    const auto speakers = Speakers::OpenLoopback();
+    ASSERT_TRUE(speakers);
+    SoundBank bank(true, folder.Path());
+    for (const std::string name : {"StereoTones", "Beep"}) {
+        bank.Await(AudioClip{name});
+        EXPECT_NE(bank.BufferOf(AudioClip{name}), 0u) << name;
+    }
+    EXPECT_TRUE(bank.TakeFailures().empty());
+}
+
 TEST(SoundFileTest, AClipThatClaimsAHugeLengthCostsNoMoreThanItsFileCouldHold) {
     const SoundFolder folder;
     const std::string shipped = ShippedFile("SoundMenuSelect");
-    const std::optional<ClipFile::Contents> truth = ClipFile::Read(ClipFile::ShippedFolder(), "SoundMenuSelect");
-    ASSERT_TRUE(truth);
+    const ClipFile::ReadResult read = ClipFile::Read(ClipFile::ShippedFolder(), "SoundMenuSelect");
+    ASSERT_TRUE(read);
+    const ClipFile::Contents& truth = *read.contents;
     // A Vorbis packet takes at least a byte of the file and gives at most 4096 samples.
     const std::size_t most = shipped.size() * 4096;
 
@@ -299,14 +409,14 @@ TEST(SoundFileTest, AClipThatClaimsAHugeLengthCostsNoMoreThanItsFileCouldHold) {
         std::optional<ClipFile::Contents> liar;
         {
             const AllocationLimit limit(std::size_t{64} << 20);
-            EXPECT_NO_THROW(liar = ClipFile::Read(folder.Path(), name));
+            EXPECT_NO_THROW(liar = ClipFile::Read(folder.Path(), name).contents);
             EXPECT_LE(largestAllocation, most * sizeof(std::int16_t));
         }
         ASSERT_TRUE(liar);
         // It decodes to its real sound, with the end of its last packet, which its false length does not cut off.
-        ASSERT_GE(liar->samples.size(), truth->samples.size());
-        EXPECT_LE(liar->samples.size(), truth->samples.size() + 4096);
-        EXPECT_TRUE(std::equal(truth->samples.begin(), truth->samples.end(), liar->samples.begin()));
+        ASSERT_GE(liar->samples.size(), truth.samples.size());
+        EXPECT_LE(liar->samples.size(), truth.samples.size() + 4096);
+        EXPECT_TRUE(std::equal(truth.samples.begin(), truth.samples.end(), liar->samples.begin()));
         EXPECT_LE(liar->clip.length * static_cast<float>(liar->clip.sampleRate), static_cast<float>(most))
             << "by the clock, it lasts no longer than its file could hold";
     };
@@ -324,6 +434,10 @@ TEST(SoundFileTest, AClipThatClaimsAHugeLengthCostsNoMoreThanItsFileCouldHold) {
         bank.Await(AudioClip{name});
         EXPECT_EQ(bank.BufferOf(AudioClip{name}) != 0, name != "Long") << name;
     }
+    const std::vector<SoundBank::Failure> failures = bank.TakeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].name, "Long");
+    EXPECT_EQ(failures[0].error, "there is not enough memory");
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST(Model, WhatIsNoRegularFileIsNamedAtOnce) {
     ASSERT_TRUE(mkdtemp(folder.data()));
     const std::string pipe = folder + "/Attic.glb";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    alarm(30); // A pipe without a writer kept the reader waiting for good.
+    alarm(30); // Should the reader wait on the pipe for a writer, the alarm ends the test rather than let it hang.
     for (const std::string& path : {pipe, folder})
         EXPECT_THAT([&] { ReadContent(path); }, ThrowsMessage<ContentError>(HasSubstr(path)));
     alarm(0);

@@ -1,6 +1,7 @@
 #include "input/Controls.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/World.h"
 #include "framework/PlatformMaster.h"
 #include "framework/Tick.h"
 #include "input/PromptsMaster.h"
@@ -265,6 +266,22 @@ TEST_F(ControlsTest, EveryElementHasANameAndAGlyph) {
     EXPECT_EQ(PromptsMaster::GetSpriteString_Joystick(JoystickElement::LeftStickX, PlatformKind::PS5),
               R"(<sprite name="prompts_sheet_playstation_19">)");
     EXPECT_EQ(PromptsMaster::GetSpriteName_Mouse(static_cast<MouseElement>(9)), "");
+}
+
+TEST_F(ControlsTest, TheGlyphsOfPromptsThatAreGoneMakeWayForThoseOfTheNext) {
+    std::vector<SpritePtr> copies;
+    for (const SpritePtr& sprite : PromptsMaster::instance->inputSprites)
+        copies.push_back(std::make_shared<Sprite>(*sprite));
+    PromptsMaster::instance->gameObject->Destroy();
+    game.Step();
+    ASSERT_FALSE(PromptsMaster::instance);
+
+    World::Assemble([&] { GameObject::Create("Prompts")->Add<PromptsMaster>()->inputSprites = copies; });
+    game.Step();
+    const std::string& name = PromptsMaster::GetSpriteName_Keyboard(Key::A);
+    const auto copyOfA = std::ranges::find(copies, name, &Sprite::name);
+    ASSERT_NE(copyOfA, copies.end());
+    EXPECT_EQ(PromptsMaster::GetSprite_Keyboard(Key::A), *copyOfA) << "the new prompts' own sprite, not the old one";
 }
 
 TEST_F(ControlsTest, PromptsFollowTheLastDeviceButTheGamesOwnFormsShowNone) {

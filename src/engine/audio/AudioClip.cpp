@@ -5,20 +5,17 @@
 #include "engine/core/Log.h"
 #include "engine/system/Files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <climits>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 
 namespace engine {
 namespace {
@@ -27,13 +24,17 @@ namespace {
 /// A longer sound just grows as it is decoded.
 constexpr std::uint64_t kLikelySamplesPerByte = 16;
 
-/// An open clip file.
+/// A clip's file in memory, open for decoding, or why it is not.
 struct Stream {
+    /// What the decoder reads, which must stay in one place for as long as it does.
+    std::unique_ptr<const std::string> bytes;
     std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> vorbis{nullptr, stb_vorbis_close};
-    std::uint64_t bytes = 0;
-    /// As many samples as the rest of the file could decode to: every packet takes at least a byte of it and gives at
-    /// most half a long block. A file may declare any length on its last page.
+    int channels = 0;
+    /// As many samples for each channel as the rest of the file could decode to: every packet takes at least a byte
+    /// of it and gives at most half a long block. A file may declare any length on its last page.
     std::uint64_t mostSamples = 0;
+    std::string error;    ///< Why it is not open.
+    bool missing = false; ///< There is no file, which is no fault where a name is only looked up.
 
     explicit operator bool() const { return vorbis != nullptr; }
 };
@@ -42,38 +43,54 @@ std::filesystem::path PathOf(const std::filesystem::path& folder, const std::str
     return folder / (name + ".ogg");
 }
 
-/// Without opening anything but a regular file: a named pipe would keep the reader waiting for a writer.
-Stream OpenQuietly(const std::filesystem::path& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return {};
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return {};
-    // It may have been replaced since.
-    std::FILE* file = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? fdopen(descriptor, "rb") : nullptr;
-    if (!file) {
-        close(descriptor);
-        return {};
-    }
+Stream Failed(std::string error, bool missing = false) {
     Stream stream;
-    int error = 0;
-    stream.vorbis.reset(stb_vorbis_open_file(file, 1, &error, nullptr)); // It closes the file, even when it fails.
-    if (!stream)
-        return {};
-    stream.bytes = static_cast<std::uint64_t>(status.st_size);
+    stream.error = std::move(error);
+    stream.missing = missing;
+    return stream;
+}
+
+/// In words, what the decoder found wrong.
+std::string DecoderError(int code) {
+    switch (code) {
+    case VORBIS_outofmem: return "there is not enough memory";
+    case VORBIS_unexpected_eof: return "the file ends too soon";
+    case VORBIS_invalid_setup: return "its set-up header is damaged or cut short";
+    case VORBIS_too_many_channels: return "it has too many channels";
+    case VORBIS_missing_capture_pattern:
+    case VORBIS_invalid_first_page: return "it is no Ogg Vorbis file";
+    default: return fmt::format("its Vorbis stream is damaged (decoder error {})", code);
+    }
+}
+
+std::uint64_t MostSamples(const Stream& stream) {
+    const std::uint64_t bytes = stream.bytes->size();
     const std::uint64_t read = stb_vorbis_get_file_offset(stream.vorbis.get());
     const auto longestPacket = static_cast<std::uint64_t>(stb_vorbis_get_info(stream.vorbis.get()).max_frame_size);
     // The rest of the page under way may hold packets whose sizes came before this place, with the page's header.
     constexpr std::uint64_t kPacketsOnAPage = 255;
-    stream.mostSamples = (stream.bytes - std::min(read, stream.bytes) + kPacketsOnAPage) * longestPacket;
-    return stream;
+    return (bytes - std::min(read, bytes) + kPacketsOnAPage) * longestPacket;
 }
 
+/// Read whole through the one way that opens nothing but a regular file: a named pipe would keep the reader waiting
+/// for a writer.
 Stream Open(const std::filesystem::path& path) {
-    Stream stream = OpenQuietly(path);
+    Files::ReadResult file = Files::Read(path.string());
+    if (file.status == Files::ReadStatus::Missing)
+        return Failed("there is no such file", true);
+    if (!file)
+        return Failed("it is no regular file that can be read");
+    if (file.bytes.size() > INT_MAX)
+        return Failed("the file is too large");
+    Stream stream;
+    stream.bytes = std::make_unique<const std::string>(std::move(file.bytes));
+    int error = 0;
+    const auto* start = reinterpret_cast<const unsigned char*>(stream.bytes->data());
+    stream.vorbis.reset(stb_vorbis_open_memory(start, static_cast<int>(stream.bytes->size()), &error, nullptr));
     if (!stream)
-        Log::Error("Cannot read the sound " + path.string());
+        return Failed(DecoderError(error));
+    stream.channels = stb_vorbis_get_info(stream.vorbis.get()).channels;
+    stream.mostSamples = MostSamples(stream);
     return stream;
 }
 
@@ -89,24 +106,39 @@ AudioClip HeaderOf(const std::string& name, const Stream& stream) {
 
 std::optional<AudioClip> ReadHeader(const std::string& name) {
     const std::filesystem::path path = PathOf(ClipFile::ShippedFolder(), name);
-    if (!Files::Exists(path.string()))
-        return std::nullopt;
     const Stream stream = Open(path);
-    if (!stream)
-        return std::nullopt;
-    return HeaderOf(name, stream);
+    if (stream)
+        return HeaderOf(name, stream);
+    if (!stream.missing)
+        Log::Error("Cannot read the sound " + path.string());
+    return std::nullopt;
 }
 
+/// The mean of a frame's channels: each sound is placed in the room, and heard from one point.
+std::int16_t MixedDown(std::span<const std::int16_t> frame) {
+    int sum = 0;
+    for (const std::int16_t sample : frame)
+        sum += sample;
+    return static_cast<std::int16_t>(sum / static_cast<int>(frame.size()));
+}
+
+/// Every frame at the file's own channel count, mixed down to one sample.
 std::vector<std::int16_t> DecodeAll(const Stream& stream) {
     std::vector<std::int16_t> samples;
-    samples.reserve(std::min(LengthInSamples(stream), stream.bytes * kLikelySamplesPerByte));
+    samples.reserve(std::min(LengthInSamples(stream), stream.bytes->size() * kLikelySamplesPerByte));
     std::array<std::int16_t, 4096> chunk{};
+    const auto channels = static_cast<std::size_t>(stream.channels);
+    const auto room = static_cast<int>(chunk.size() / channels * channels);
     for (;;) {
-        const int count = stb_vorbis_get_samples_short_interleaved(stream.vorbis.get(), 1, chunk.data(),
-                                                                   static_cast<int>(chunk.size()));
-        if (count <= 0)
+        const int frames =
+            stb_vorbis_get_samples_short_interleaved(stream.vorbis.get(), stream.channels, chunk.data(), room);
+        if (frames <= 0)
             break;
-        samples.insert(samples.end(), chunk.begin(), chunk.begin() + count);
+        if (channels == 1) // Most clips: nothing to mix.
+            samples.insert(samples.end(), chunk.begin(), chunk.begin() + frames);
+        else
+            for (std::size_t frame = 0; frame < static_cast<std::size_t>(frames); ++frame)
+                samples.push_back(MixedDown(std::span(chunk).subspan(frame * channels, channels)));
     }
     // The last packet decodes to more than the sound, which ends where its last page says.
     samples.resize(std::min<std::uint64_t>(samples.size(), LengthInSamples(stream)));
@@ -145,8 +177,12 @@ const AudioClip* AudioClip::Find(std::string_view name) {
 }
 
 std::vector<std::int16_t> AudioClip::Decode() const {
-    const Stream stream = Open(PathOf(ClipFile::ShippedFolder(), name));
-    return stream ? DecodeAll(stream) : std::vector<std::int16_t>();
+    const std::filesystem::path path = PathOf(ClipFile::ShippedFolder(), name);
+    const Stream stream = Open(path);
+    if (stream)
+        return DecodeAll(stream);
+    Log::Error("Cannot read the sound " + path.string());
+    return {};
 }
 
 std::filesystem::path ClipFile::ShippedFolder() {
@@ -166,11 +202,11 @@ std::vector<std::string> ClipFile::AllNames(const std::filesystem::path& folder)
     return names;
 }
 
-std::optional<ClipFile::Contents> ClipFile::Read(const std::filesystem::path& folder, const std::string& name) {
-    const Stream stream = OpenQuietly(PathOf(folder, name));
+ClipFile::ReadResult ClipFile::Read(const std::filesystem::path& folder, const std::string& name) {
+    const Stream stream = Open(PathOf(folder, name));
     if (!stream)
-        return std::nullopt;
-    return Contents{HeaderOf(name, stream), DecodeAll(stream)};
+        return {std::nullopt, stream.error};
+    return {Contents{HeaderOf(name, stream), DecodeAll(stream)}, ""};
 }
 
 void ClipFile::Offer(const AudioClip& clip) {

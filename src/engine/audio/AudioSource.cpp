@@ -38,6 +38,7 @@ void Audio::Attach(Speakers* speakers) {
 
 void Audio::Update(float deltaTime) {
     if (attached) {
+        attached->ReportFailures(); // Here, since the log belongs to the thread that runs the frames.
         const Vec3 listenerPosition = PlaceListener(*attached);
         ApplyReverb(*attached);
         for (AudioSource* source : Registry<AudioSource>::All())

@@ -6,6 +6,9 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <exception>
+#include <new>
+#include <utility>
 
 namespace engine {
 
@@ -51,6 +54,11 @@ void SoundBank::Hold(bool held) {
     changed_.notify_all();
 }
 
+std::vector<SoundBank::Failure> SoundBank::TakeFailures() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(failures_, {});
+}
+
 void SoundBank::Hurry(const std::string& name) {
     if (name == decoding_)
         return;
@@ -77,29 +85,38 @@ void SoundBank::Work() {
         }
 
         lock.unlock();
-        const unsigned buffer = Load(decoding_);
+        auto [buffer, error] = Load(decoding_);
         lock.lock();
 
+        if (buffer == 0)
+            failures_.push_back({decoding_, std::move(error)});
         buffers_.emplace(std::exchange(decoding_, {}), buffer);
         changed_.notify_all();
     }
 }
 
-unsigned SoundBank::Load(const std::string& name) const {
+std::pair<unsigned, std::string> SoundBank::Load(const std::string& name) const {
     // What is thrown here would end the game, and a clip that fails should cost only itself.
     try {
-        const std::optional<ClipFile::Contents> contents = ClipFile::Read(folder_, name);
-        if (!contents)
-            return 0;
+        const ClipFile::ReadResult read = ClipFile::Read(folder_, name);
+        if (!read)
+            return {0, read.error};
+        const ClipFile::Contents& contents = *read.contents;
         if (folder_ == ClipFile::ShippedFolder())
-            ClipFile::Offer(contents->clip);
+            ClipFile::Offer(contents.clip);
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
-        const auto bytes = static_cast<ALsizei>(contents->samples.size() * sizeof contents->samples[0]);
-        alBufferData(buffer, AL_FORMAT_MONO16, contents->samples.data(), bytes, contents->clip.sampleRate);
-        return buffer;
+        if (buffer == 0)
+            return {0, "the audio device has no buffer left for it"};
+        const auto bytes = static_cast<ALsizei>(contents.samples.size() * sizeof contents.samples[0]);
+        alBufferData(buffer, AL_FORMAT_MONO16, contents.samples.data(), bytes, contents.clip.sampleRate);
+        return {buffer, ""};
+    } catch (const std::bad_alloc&) {
+        return {0, "there is not enough memory"};
+    } catch (const std::exception& error) {
+        return {0, error.what()};
     } catch (...) {
-        return 0;
+        return {0, "something unknown was thrown"};
     }
 }
 

@@ -117,6 +117,11 @@ void Speakers::HoldDecoding(bool held) {
     bank_->Hold(held);
 }
 
+void Speakers::ReportFailures() {
+    for (const SoundBank::Failure& failure : bank_->TakeFailures())
+        Log::Warning("The sound {} cannot be played: {}", failure.name, failure.error);
+}
+
 std::vector<Vec2> Speakers::Render(int frames) {
     std::vector<Vec2> output(frames);
     alcRenderSamplesSOFT(device_->handle, output.data(), frames);

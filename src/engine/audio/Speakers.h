@@ -26,6 +26,8 @@ public:
     void AwaitSound(const AudioClip& clip);
     /// While held, no clip is decoded: a test can play one that is not ready.
     void HoldDecoding(bool held);
+    /// Logs a warning for each clip that could not be decoded since the last call: the game goes on without it.
+    void ReportFailures();
 
     /// Mixes the next `frames` of loopback output, as left and right levels.
     std::vector<Vec2> Render(int frames);

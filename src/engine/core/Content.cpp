@@ -1,8 +1,7 @@
 #include "engine/core/Content.h"
 
 #include "engine/core/ContentFolder.h"
-
-#include <fstream>
+#include "engine/system/Files.h"
 
 namespace engine {
 
@@ -11,16 +10,11 @@ std::filesystem::path ContentPath(std::string_view relative) {
 }
 
 std::string ReadContent(const std::filesystem::path& path) {
-    // Only a regular file has a size, and nothing else is opened: a named pipe would wait for a writer for ever.
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error)
+    // Anything but a regular file is refused at once: a named pipe would keep the reader waiting for a writer.
+    Files::ReadResult file = Files::Read(path.string());
+    if (!file)
         throw ContentError("Cannot read " + path.string());
-    std::string bytes(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(size)))
-        throw ContentError("Cannot read " + path.string());
-    return bytes;
+    return std::move(file.bytes);
 }
 
 } // namespace engine
