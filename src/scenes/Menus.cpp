@@ -1,34 +1,9 @@
 #include "scenes/Menus.h"
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 
 namespace Menus {
-namespace {
-
-/// The box around the meshes of `shape`, in the space of the element's object.
-Bounds ShapeBounds(const DiegeticMenuElement* element, const GameObject* shape) {
-    const Mat4 worldToElement = glm::inverse(element->transform->LocalToWorld());
-    Bounds bounds;
-    for (const MeshRenderer* renderer : shape->GetAllInChildren<MeshRenderer>())
-        if (renderer->mesh)
-            bounds.Add(renderer->mesh->LocalBounds().Transformed(worldToElement * renderer->transform->LocalToWorld()));
-    return bounds;
-}
-
-/// Lets the aim boxes reach every part of the shape, so that what is drawn, and not a box, sets the element's edge.
-/// The box the element had stays first: it may stand before the shape to let it be reached from further off.
-void CoverShape(DiegeticMenuElement* element, const GameObject* shape) {
-    const Bounds bounds = ShapeBounds(element, shape);
-    if (bounds.IsEmpty())
-        return;
-    auto* box = element->gameObject->Add<BoxCollider>();
-    box->center = bounds.Center();
-    box->size = bounds.Size();
-}
-
-} // namespace
 
 DiegeticMenuController* Controller(std::string name) {
     return GameObject::Create(std::move(name))->Add<DiegeticMenuController>();
@@ -73,7 +48,6 @@ DiegeticMenuElement* Element(DiegeticMenuController* menu, GameObject* shape, Ga
     if (shape) {
         element->myOutline = shape->Get<Outline>() ? shape->Get<Outline>() : shape->Add<Outline>();
         element->myOutline->SetEnabled(false);
-        CoverShape(element, shape);
     }
     if (prompt != GuideType::Undefined)
         element->onHoverCallback.Add(element, &DiegeticMenuElement::SetPromptGuide);

@@ -45,34 +45,44 @@ const GameObject* DrawnShapeOf(const DiegeticMenuElement& element, const Camera&
 }
 
 /// The element of the menu whose shape holds the renderer; of shapes within shapes, the innermost.
-const DiegeticMenuElement* OwnerOf(const DiegeticMenuController& menu, const MeshRenderer& renderer) {
+DiegeticMenuElement* OwnerOf(const DiegeticMenuController& menu, const MeshRenderer& renderer) {
     for (const GameObject* part = renderer.gameObject; part; part = part->Parent())
-        for (const DiegeticMenuElement* element : menu.elements)
+        for (DiegeticMenuElement* element : menu.elements)
             if (element && element->IsEnabled() && element->myOutline && element->myOutline->gameObject == part)
                 return element;
     return nullptr;
 }
 
-/// The boxes find the elements that the ray may be on, and their distance is the reach. One that has a drawn shape
-/// answers only where the nearest thing drawn on the ray is part of that shape, so a wall or shelf in front hides it
-/// and the box does not set its edge. One that has none answers to its box, which colliders without an element do not
-/// hide.
+/// How far along the ray it enters the box around the shape's drawn meshes; past the end of the ray where it does not.
+float EntryIntoShape(const GameObject& shape, const Ray& ray) {
+    Bounds bounds;
+    for (const MeshRenderer* renderer : shape.GetAllInChildren<MeshRenderer>())
+        if (renderer->IsActiveAndEnabled() && renderer->mesh)
+            bounds.Add(renderer->WorldBounds());
+    return bounds.Entry(ray, kRayLength).value_or(kRayLength + 1);
+}
+
+/// An element whose shape is drawn answers just where the nearest thing drawn on the ray is part of that shape: a wall
+/// or a shelf in front hides it, and its boxes do not set its edge. It is within reach where one of its boxes is, or
+/// the box around its drawn shape: a box may stand before the shape to let it be reached from further off. An element
+/// with nothing drawn answers to its box alone, which colliders without an element do not hide.
 DiegeticMenuElement* NearestOnRay(const DiegeticMenuController& menu, const Ray& ray, const Camera& camera) {
+    const std::optional<SurfaceHit> surface = RaycastDrawn(camera, ray, kRayLength);
+    DiegeticMenuElement* drawn = surface ? OwnerOf(menu, *surface->renderer) : nullptr;
+
     std::array<RaycastHit, 10> hits;
     const int count = Physics::Raycast(ray, hits, kRayLength);
-    std::optional<std::optional<SurfaceHit>> surface;
     for (const RaycastHit& hit : std::span(hits).first(count)) {
         DiegeticMenuElement* element = ElementOf(hit, menu);
-        if (!element)
+        if (!element || (element != drawn && DrawnShapeOf(*element, camera)))
             continue;
-        if (!DrawnShapeOf(*element, camera))
-            return hit.distance <= element->minimumMouseDistance ? element : nullptr;
-        if (!surface)
-            surface = RaycastDrawn(camera, ray, kRayLength);
-        if (*surface && OwnerOf(menu, *(*surface)->renderer) == element)
-            return hit.distance <= element->minimumMouseDistance ? element : nullptr;
+        if (hit.distance <= element->minimumMouseDistance)
+            return element;
+        if (element != drawn)
+            return nullptr;
+        break;
     }
-    return nullptr;
+    return drawn && EntryIntoShape(*drawn->myOutline->gameObject, ray) <= drawn->minimumMouseDistance ? drawn : nullptr;
 }
 
 } // namespace

@@ -19,6 +19,9 @@ constexpr float kReach = 7;
 constexpr int kColumns = 31, kRows = 35;
 /// How far from a point, in pixels of the game's picture, the thing that lights may still be what is drawn.
 constexpr float kEdgeMargin = 3;
+/// How far either side of the reach an element may still light or not: the game's view may have moved a little since
+/// the frame's hover was found, and a ray that grazes a box changes its length much for a small turn.
+constexpr float kReachMargin = 0.2f;
 
 /// Sweeps the pointer over the view from where the player stands, and at every point compares what the room offers
 /// with what is drawn nearest under the pointer.
@@ -31,36 +34,34 @@ protected:
     static const Camera& View() { return *CameraGame::firstInstance->myCamera; }
     static DiegeticMenuController& Menu() { return *DiegeticMenuController::ActiveMenu(); }
 
-    /// The element of the open menu that the nearest drawn surface on the ray is part of, if it is within reach.
-    static const DiegeticMenuElement* DrawnOn(const Ray& ray) {
+    /// What the nearest drawn surface on a ray is part of: an element of the open menu, or nothing, and how far along
+    /// the ray that element is reached.
+    struct Drawn {
+        const DiegeticMenuElement* element = nullptr;
+        float reach = std::numeric_limits<float>::max();
+
+        const DiegeticMenuElement* WithinReach() const { return reach <= kReach ? element : nullptr; }
+    };
+
+    static Drawn DrawnOn(const Ray& ray) {
         const auto surface = RaycastDrawn(View(), ray, 100);
         if (!surface)
-            return nullptr;
+            return {};
         for (const GameObject* part = surface->renderer->gameObject; part; part = part->Parent())
             for (const DiegeticMenuElement* element : Menu().elements)
                 if (element && element->myOutline && element->myOutline->gameObject == part)
-                    return WithinReach(*element, ray) ? element : nullptr;
-        return nullptr;
+                    return {element, ReachTo(*element, ray)};
+        return {};
     }
 
     /// Reach counts to the nearest of the element's aim boxes, which may stand before it to let it be reached from
     /// further off, or to the box around its drawn shape.
-    static bool WithinReach(const DiegeticMenuElement& element, const Ray& ray) {
+    static float ReachTo(const DiegeticMenuElement& element, const Ray& ray) {
+        float reach = ModelBounds(element.myOutline->gameObject).Entry(ray, 100).value_or(100);
         for (const BoxCollider* box : element.gameObject->GetAllInChildren<BoxCollider>())
-            if (box->gameObject == element.gameObject && box->IsEnabled() && box->Raycast(ray, kReach))
-                return true;
-        return EntryDistance(ray, ModelBounds(element.myOutline->gameObject)) <= kReach;
-    }
-
-    static float EntryDistance(const Ray& ray, const Bounds& box) {
-        float near = 0, far = std::numeric_limits<float>::max();
-        for (int axis = 0; axis < 3; ++axis) {
-            const float a = (box.min[axis] - ray.origin[axis]) / ray.direction[axis];
-            const float b = (box.max[axis] - ray.origin[axis]) / ray.direction[axis];
-            near = std::max(near, std::min(a, b));
-            far = std::min(far, std::max(a, b));
-        }
-        return near <= far ? near : std::numeric_limits<float>::max();
+            if (box->gameObject == element.gameObject && box->IsEnabled())
+                reach = std::min(reach, box->Raycast(ray, 100).value_or(100));
+        return reach;
     }
 
     /// The one element that shows its outline, or null; two at once is a fault of its own.
@@ -88,7 +89,7 @@ protected:
         const Vec2 step = kEdgeMargin / View().PixelSize();
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
-                if (DrawnOn(RayAt(viewportPoint + step * Vec2(dx, dy))) == lit)
+                if (DrawnOn(RayAt(viewportPoint + step * Vec2(dx, dy))).WithinReach() == lit)
                     return true;
         return false;
     }
@@ -102,7 +103,8 @@ protected:
 
     /// Compares the offer at the pointer with what is drawn there, and at some points clicks.
     void Compare(Vec2 pointer, bool click, const std::string& where, Tally& tally) {
-        const DiegeticMenuElement* drawn = DrawnOn(RayAt(pointer));
+        const Drawn there = DrawnOn(RayAt(pointer));
+        const DiegeticMenuElement* drawn = there.WithinReach();
         const DiegeticMenuElement* lit = Lit();
         const DiegeticMenuElement* pointed = Pointed();
         const GuideType prompt =
@@ -111,7 +113,8 @@ protected:
         tally.offered += drawn != nullptr;
         const bool agrees =
             lit == drawn && pointed == drawn && prompt == (drawn ? drawn->promptGuideType : GuideType::Undefined);
-        if (!agrees && lit == pointed && DrawnNearby(pointer, lit)) {
+        const bool atTheReach = std::abs(there.reach - kReach) <= kReachMargin && (!lit || lit == there.element);
+        if (!agrees && lit == pointed && (DrawnNearby(pointer, lit) || atTheReach)) {
             ++tally.atAnEdge;
         } else if (!agrees) {
             ++tally.disagree;

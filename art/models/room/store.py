@@ -83,7 +83,7 @@ def restock(store):
         button.polygon([(0.03, 0.05), (0.2, 0.22), (0.22, 0.01)])
     display(store, 1.5, 0.46, (0.5, y, -0.6))
     store.anchor("RestockPrice", 1.42, 0.4, at=(0.5, y, -0.63))
-    element.collider("Restock", (0.85, 0.85, 0.4), at=(0, 0, -0.1))
+    element.collider("Restock", (2.6, 0.85, 0.4), at=(0.87, 0, -0.1))
 
 
 @model("room/Store")

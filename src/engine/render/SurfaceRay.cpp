@@ -9,21 +9,6 @@
 namespace engine {
 namespace {
 
-/// How far along the ray it enters the box, or nothing when it misses the box within that distance.
-std::optional<float> Entry(const Ray& ray, const Bounds& box, float maxDistance) {
-    float near = 0, far = maxDistance;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float inverse = 1 / ray.direction[axis];
-        const float a = (box.min[axis] - ray.origin[axis]) * inverse;
-        const float b = (box.max[axis] - ray.origin[axis]) * inverse;
-        near = std::max(near, std::min(a, b));
-        far = std::min(far, std::max(a, b));
-        if (near > far)
-            return std::nullopt;
-    }
-    return near;
-}
-
 /// A ray in a mesh's own space whose distances are still those of the world.
 struct LocalRay {
     Vec3 origin, direction;
@@ -80,7 +65,7 @@ std::optional<SurfaceHit> RaycastDrawn(const Camera& camera, const Ray& ray, flo
     std::vector<std::pair<float, MeshRenderer*>> boxes;
     for (MeshRenderer* renderer : Registry<MeshRenderer>::All())
         if (renderer->mesh && (camera.cullingMask >> renderer->gameObject->layer & 1))
-            if (const auto entry = Entry(ray, renderer->WorldBounds(), maxDistance))
+            if (const auto entry = renderer->WorldBounds().Entry(ray, maxDistance))
                 boxes.emplace_back(*entry, renderer);
     std::ranges::sort(boxes, {}, &std::pair<float, MeshRenderer*>::first);
 
