@@ -18,8 +18,8 @@ bool ScreenColliderController::IsMouseOver() {
     const Vec2 point =
         VirtualCursors::CursorPositionNormalizedCenteredGet_ReferenceResolution(0, gameCamera->PixelSize()) + 0.5f;
 
-    // The box of the whole machine lies in front of the glass.
-    std::array<RaycastHit, 2> hits;
+    // The machine's aim boxes, which reach round all of it, lie in front of the glass.
+    std::array<RaycastHit, 10> hits;
     const int count = Physics::Raycast(gameCamera->ViewportPointToRay(point), hits, 100);
     for (const RaycastHit& hit : std::span(hits).first(count)) {
         if (hit.collider->gameObject == gameObject) {

@@ -2,7 +2,9 @@
 
 #include "debug/CameraDebug.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
+#include "engine/render/SurfaceRay.h"
 #include "framework/CameraGame.h"
 #include "framework/Colors.h"
 #include "framework/Sound.h"
@@ -26,16 +28,61 @@ namespace {
 constexpr float kRayLength = 100;
 constexpr float kSelectedOutlineTime = 0.2f;
 
-/// Colliders that carry no element of this menu hide nothing.
-DiegeticMenuElement* NearestOnRay(const DiegeticMenuController& menu, const Ray& ray) {
+DiegeticMenuElement* ElementOf(const RaycastHit& hit, const DiegeticMenuController& menu) {
+    auto* element = hit.collider->gameObject->Get<DiegeticMenuElement>();
+    return element && element->myController == &menu && element->IsEnabled() ? element : nullptr;
+}
+
+/// What lights when the element is hovered, if the camera draws any of it.
+const GameObject* DrawnShapeOf(const DiegeticMenuElement& element, const Camera& camera) {
+    if (!element.myOutline)
+        return nullptr;
+    const GameObject* shape = element.myOutline->gameObject;
+    for (const MeshRenderer* renderer : shape->GetAllInChildren<MeshRenderer>())
+        if (renderer->IsActiveAndEnabled() && renderer->mesh && (camera.cullingMask >> renderer->gameObject->layer & 1))
+            return shape;
+    return nullptr;
+}
+
+/// The element of the menu whose shape holds the renderer; of shapes within shapes, the innermost.
+DiegeticMenuElement* OwnerOf(const DiegeticMenuController& menu, const MeshRenderer& renderer) {
+    for (const GameObject* part = renderer.gameObject; part; part = part->Parent())
+        for (DiegeticMenuElement* element : menu.elements)
+            if (element && element->IsEnabled() && element->myOutline && element->myOutline->gameObject == part)
+                return element;
+    return nullptr;
+}
+
+/// How far along the ray it enters the box around the shape's drawn meshes; past the end of the ray where it does not.
+float EntryIntoShape(const GameObject& shape, const Ray& ray) {
+    Bounds bounds;
+    for (const MeshRenderer* renderer : shape.GetAllInChildren<MeshRenderer>())
+        if (renderer->IsActiveAndEnabled() && renderer->mesh)
+            bounds.Add(renderer->WorldBounds());
+    return bounds.Entry(ray, kRayLength).value_or(kRayLength + 1);
+}
+
+/// An element whose shape is drawn answers just where the nearest thing drawn on the ray is part of that shape: a wall
+/// or a shelf in front hides it, and its boxes do not set its edge. It is within reach where one of its boxes is, or
+/// the box around its drawn shape: a box may stand before the shape to let it be reached from further off. An element
+/// with nothing drawn answers to its box alone, which colliders without an element do not hide.
+DiegeticMenuElement* NearestOnRay(const DiegeticMenuController& menu, const Ray& ray, const Camera& camera) {
+    const std::optional<SurfaceHit> surface = RaycastDrawn(camera, ray, kRayLength);
+    DiegeticMenuElement* drawn = surface ? OwnerOf(menu, *surface->renderer) : nullptr;
+
     std::array<RaycastHit, 10> hits;
     const int count = Physics::Raycast(ray, hits, kRayLength);
     for (const RaycastHit& hit : std::span(hits).first(count)) {
-        auto* element = hit.collider->gameObject->Get<DiegeticMenuElement>();
-        if (element && element->myController == &menu && element->IsEnabled())
-            return hit.distance <= element->minimumMouseDistance ? element : nullptr;
+        DiegeticMenuElement* element = ElementOf(hit, menu);
+        if (!element || (element != drawn && DrawnShapeOf(*element, camera)))
+            continue;
+        if (hit.distance <= element->minimumMouseDistance)
+            return element;
+        if (element != drawn)
+            return nullptr;
+        break;
     }
-    return nullptr;
+    return drawn && EntryIntoShape(*drawn->myOutline->gameObject, ray) <= drawn->minimumMouseDistance ? drawn : nullptr;
 }
 
 } // namespace
@@ -46,13 +93,14 @@ DiegeticMenuElement* DiegeticMenuElement::UnderCursor() {
         return nullptr;
     const Camera& camera = *CameraGame::firstInstance->myCamera;
     if (!CursorPoints())
-        return AimCrossScript::IsEnabled() ? NearestOnRay(*menu, camera.ViewportPointToRay(Vec2(0.5f))) : nullptr;
+        return AimCrossScript::IsEnabled() ? NearestOnRay(*menu, camera.ViewportPointToRay(Vec2(0.5f)), camera)
+                                           : nullptr;
 
     for (DiegeticMenuElement* element : menu->elements)
         if (element && element->screenArea && IsUnderCursor(*element->screenArea))
             return element;
     const Vec2 point = VirtualCursors::CursorPositionNormalizedCenteredGet_ReferenceResolution(0, camera.PixelSize());
-    return NearestOnRay(*menu, camera.ViewportPointToRay(point + 0.5f));
+    return NearestOnRay(*menu, camera.ViewportPointToRay(point + 0.5f), camera);
 }
 
 bool DiegeticMenuElement::CursorPoints() {

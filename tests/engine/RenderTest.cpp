@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostEffects.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SurfaceRay.h"
 #include "engine/scene/World.h"
 #include "engine/system/Display.h"
 #include "engine/system/Screen.h"
@@ -350,4 +351,66 @@ TEST_F(Render, PaintsNothingOfTheOverlayThatLiesUnderAnOpaqueCoverOfTheWholeScre
         EXPECT_EQ(Graphics::Stats().drawCalls, 3);
         EXPECT_GT(picture.At(0, 10).r, 100) << "what lies under shows";
     }
+}
+
+TEST_F(Render, ARayMeetsTheNearestFaceThatTheCameraDraws) {
+    GameObject* back = Square({0, 0, 0}, 8, Unlit(Color::red));
+    GameObject* front = Square({1.5f, 1.5f, -2}, 1, Unlit(Color::green));
+    Square({0, 0, -4}, 1, Unlit(Color::white), 1); // on a layer the camera does not draw
+    Square({-2, -2, -3}, 2, Unlit(Color::white))->transform->SetEuler({0, 180, 0}); // turned away
+    const MaterialPtr twoSided = Unlit(Color::blue);
+    twoSided->doubleSided = true;
+    GameObject* turned = Square({-2, 2, -3}, 2, twoSided);
+    turned->transform->SetEuler({0, 180, 0});
+    GameObject* mirrored = Square({2, -2, -1}, 2, Unlit(Color::green));
+    mirrored->transform->SetLocalScale({-2, 2, 2});
+    Draw();
+
+    // Aimed at a point of the surface that should be met, or of the far one where nothing is.
+    const struct {
+        Vec3 target;
+        const GameObject* hit;
+        Pixel shown;
+    } cases[]{{{1.5f, 1.5f, -2}, front, kGreen}, {{0, 0, 0}, back, kRed},         {{-2, -2, 0}, back, kRed},
+              {{-2, 2, -3}, turned, kBlue},      {{2, -2, -1}, mirrored, kGreen}, {{5, 0, 0}, nullptr, kBlack}};
+    const Vec3 eye = camera->transform->Position();
+    for (const auto& [target, hit, shown] : cases) {
+        SCOPED_TRACE(fmt::format("at {}, {}, {}", target.x, target.y, target.z));
+        const Vec3 screen = camera->WorldToScreenPoint(target);
+        EXPECT_THAT(picture.At(FloorToInt(screen.x), picture.height - 1 - FloorToInt(screen.y)), IsAbout(shown));
+        const Ray ray{eye, glm::normalize(target - eye)};
+        const auto found = RaycastDrawn(*camera, ray, 20);
+        ASSERT_EQ(found.has_value(), hit != nullptr);
+        if (found) {
+            EXPECT_EQ(found->renderer->gameObject, hit);
+            EXPECT_NEAR(found->distance, glm::distance(eye, target), 1e-3f);
+            EXPECT_LT(glm::distance(found->point, target), 1e-3f);
+        }
+    }
+    EXPECT_FALSE(RaycastDrawn(*camera, {camera->transform->Position(), kForward}, 9.9f)) << "beyond its reach";
+}
+
+TEST_F(Render, ARayMeetsAModelExactlyWhereItIsDrawn) {
+    GameObject* train = LoadModel("charms/ToyTrain");
+    train->transform->SetPosition({0, -2, 0});
+    train->transform->SetLocalScale(Vec3(7));
+    train->transform->SetEuler({20, 30, 0});
+    const GameObject* wall = Square({0, 0, 5}, 40, Unlit(Color::blue));
+    Draw();
+
+    const auto shown = [&](int x, int y) { return !(picture.At(x, picture.height - 1 - y) == kBlue); };
+    int agree = 0, disagree = 0;
+    for (int y = 2; y < picture.height - 2; y += 3)
+        for (int x = 2; x < picture.width - 2; x += 3) {
+            const auto found = RaycastDrawn(*camera, camera->ScreenPointToRay(Vec2(x, y) + 0.5f), 50);
+            const bool hit = found && found->renderer->gameObject != wall;
+            // A pixel at the rim of the drawing may go either way.
+            const bool rim = shown(x - 1, y) != shown(x + 1, y) || shown(x, y - 1) != shown(x, y + 1);
+            if (hit == shown(x, y))
+                ++agree;
+            else if (!rim)
+                ++disagree;
+        }
+    EXPECT_EQ(disagree, 0);
+    EXPECT_GT(agree, 50000);
 }

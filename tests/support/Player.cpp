@@ -3,6 +3,9 @@
 #include "charms/PowerupTriggerAnimController.h"
 #include "debug/ConsolePrompt.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Model.h"
+#include "engine/render/Outline.h"
+#include "engine/render/SurfaceRay.h"
 #include "engine/text/Text.h"
 #include "framework/CameraGame.h"
 #include "framework/Level.h"
@@ -51,8 +54,27 @@ bool WaitsForAClick() {
            DialogueScript::IsEnabled() || StatsScript::IsEnabled();
 }
 
+/// Whether the eye sees the element's drawn shape at that point, rather than something else before or behind it.
+bool ShowsShape(const DiegeticMenuElement& element, Vec3 point) {
+    const Camera& camera = *CameraGame::firstInstance->myCamera;
+    const Vec3 eye = camera.transform->Position();
+    const auto surface = RaycastDrawn(camera, {eye, Normalized(point - eye)}, 100);
+    if (!surface)
+        return false;
+    for (const GameObject* part = surface->renderer->gameObject; part; part = part->Parent())
+        if (part == element.myOutline->gameObject)
+            return true;
+    return false;
+}
+
+/// Where a person aims at an element: the middle of its box where the element is seen there, else the middle of what
+/// is drawn of it, since only what is drawn lights.
 Vec3 CentreOf(const DiegeticMenuElement& element) {
-    return element.transform->TransformPoint(element.gameObject->Get<BoxCollider>()->center);
+    const Vec3 boxCentre = element.transform->TransformPoint(element.gameObject->Get<BoxCollider>()->center);
+    if (!element.myOutline || !CameraGame::firstInstance || ShowsShape(element, boxCentre))
+        return boxCentre;
+    const Bounds drawn = ModelBounds(element.myOutline->gameObject);
+    return drawn.IsEmpty() ? boxCentre : drawn.Center();
 }
 
 Vec2 PixelOf(const DiegeticMenuElement& element) {

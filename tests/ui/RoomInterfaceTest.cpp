@@ -215,7 +215,7 @@ TEST_F(RoomInterface, TheLeverLightsUpAtTheSeatOnlyWhereAClickPullsIt) {
     // The pointer turns the view a little toward it, and a jump to the right hides the cursor while the view turns.
     // Pixels count from the bottom of the window.
     const std::pair<std::string_view, Vec2> pixels[]{
-        {"on its tip, until the view turns", {809, 380}}, {"on its shaft", {740, 180}}, {"right of it", {809, 160}}};
+        {"on its tip, until the view turns", {809, 380}}, {"on its shaft", {755, 290}}, {"right of it", {809, 160}}};
     int pulls = 0;
     for (const auto& [name, pixel] : pixels) {
         SCOPED_TRACE(name);

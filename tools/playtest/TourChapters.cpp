@@ -153,8 +153,11 @@ void Machine(Tour& tour) {
     tour.player.Choose(0);
     tour.Picture("booting", 0.4f);
     tour.player.WaitFor("the machine", [] { return SlotMachineScript::StateGet() == SlotMachineScript::State::idle; });
+    // The view turns a little toward the pointer, which then points beside the slender lever again.
     tour.player.PointAt(Player::ElementWith(GuideType::slot_Spin));
-    tour.Picture("lever", 1);
+    tour.game.StepSeconds(1);
+    tour.player.PointAt(Player::ElementWith(GuideType::slot_Spin));
+    tour.Picture("lever", 0.5f);
     tour.game.Click();
     tour.Picture("spin", 0.6f);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <limits>
+#include <optional>
 
 namespace engine {
 
@@ -27,6 +28,21 @@ struct Bounds {
     void Add(const Bounds& other) {
         min = glm::min(min, other.min);
         max = glm::max(max, other.max);
+    }
+
+    /// How far along the ray it enters the box (0 from inside), or nothing when it misses the box within that distance.
+    std::optional<float> Entry(const Ray& ray, float maxDistance) const {
+        float near = 0, far = maxDistance;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float inverse = 1 / ray.direction[axis];
+            const float a = (min[axis] - ray.origin[axis]) * inverse;
+            const float b = (max[axis] - ray.origin[axis]) * inverse;
+            near = std::max(near, std::min(a, b));
+            far = std::min(far, std::max(a, b));
+            if (near > far)
+                return std::nullopt;
+        }
+        return near;
     }
 
     /// The box around this one after it went through a matrix.
