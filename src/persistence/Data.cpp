@@ -9,22 +9,33 @@
 #include "persistence/PlatformDataMaster.h"
 #include "run/GameplayMaster.h"
 
+#include <functional>
+
 namespace Brivo {
 namespace {
 
 using Storage = PlatformDataMaster;
 
-/// The record in the text that was loaded from `path`. A file that gave none is set aside.
-template <Record R>
-std::optional<R> ReadStored(std::string_view text, const std::string& path, R blank = R()) {
+/// What `read` makes of the text loaded from the file at `path`. Whatever ends it without a record, the file is set
+/// aside, so that no save writes over what could not be read.
+template <class R>
+std::optional<R> ReadStored(const std::string& path, const std::function<std::optional<R>()>& read) {
     try {
-        if (text.empty())
-            Storage::SetAside(path, "it is empty or unreadable");
-        return Storage::FromJson(text, std::move(blank));
+        if (std::optional<R> record = read())
+            return record;
+        Storage::SetAside(path, "it is empty or unreadable");
     } catch (const JsonError&) {
         Storage::SetAside(path, "it is damaged");
-        return std::nullopt;
+    } catch (const std::exception& error) {
+        Storage::SetAside(path, fmt::format("it could not be read: {}", error.what()));
     }
+    return std::nullopt;
+}
+
+/// The record in the text loaded from `path`; a file that gives none is set aside.
+template <Record R>
+std::optional<R> ReadStored(std::string_view text, const std::string& path, R blank = R()) {
+    return ReadStored<R>(path, [&] { return Storage::FromJson(text, std::move(blank)); });
 }
 
 Data::OnVersionChange EventWith(Data::OnVersionChange::Function handler) {
@@ -114,12 +125,21 @@ Task<bool> Data::LoadGame(int gameDataIndex, bool forceLoadSameFile) {
         co_return false;
 
     const std::string text = co_await Storage::LoadGameData(gameDataIndex);
-    const auto stored = ReadStored(text, Storage::PathGet_GameDataFile(gameDataIndex), GameData(gameDataIndex));
-    GameData::inst = stored.value_or(GameData(gameDataIndex));
-    PrepareLoadedGame(*game(), stored.has_value());
+    // Preparing is part of reading, so that a run that cannot be prepared is kept aside as one that cannot be read.
+    std::optional<GameData> stored =
+        ReadStored<GameData>(Storage::PathGet_GameDataFile(gameDataIndex), [&]() -> std::optional<GameData> {
+            std::optional<GameData> slot = Storage::FromJson(text, GameData(gameDataIndex));
+            if (slot)
+                PrepareLoadedGame(*slot, true);
+            return slot;
+        });
+    const bool readFromStorage = stored.has_value();
+    if (!stored)
+        PrepareLoadedGame(stored.emplace(gameDataIndex), false);
+    GameData::inst = std::move(stored);
     if (!isReload && game()->dataOpenedTimes < std::numeric_limits<int>::max())
         ++game()->dataOpenedTimes;
-    co_return stored.has_value();
+    co_return readFromStorage;
 }
 
 Task<bool> Data::DeleteGameData(int gameDataIndex) {
@@ -176,10 +196,11 @@ Task<bool> Data::SaveAchievements() {
 }
 
 Task<bool> Data::LoadAchievements() {
-    std::string text = co_await Storage::LoadAchievementsData();
-    if (!text.empty())
-        text = Storage::Decrypt(text, BuildSettings::achievementsPassword);
-    const auto stored = ReadStored<PlatformAPI::AchievementData>(text, Storage::PathGet_AchievementsFile());
+    const std::string text = co_await Storage::LoadAchievementsData();
+    const auto stored = ReadStored<PlatformAPI::AchievementData>(Storage::PathGet_AchievementsFile(), [&] {
+        return Storage::FromJson<PlatformAPI::AchievementData>(
+            text.empty() ? "" : Storage::Decrypt(text, BuildSettings::achievementsPassword));
+    });
     if (stored)
         PlatformAPI::_achievementData.ImportFrom(*stored);
     co_return stored.has_value();
@@ -221,10 +242,10 @@ void Data::OnGameVersionChange_FirstPublisherBuildToSecond() {
     if (!Files::Exists(file))
         return;
 
-    const std::string appendix = "_OLD_0.1.0";
-    std::string target = Storage::PathGet_GameDataFile(0, appendix);
-    for (int copy = 2; Files::Exists(target); ++copy)
-        target = Storage::PathGet_GameDataFile(0, fmt::format("{}_{}", appendix, copy));
+    const std::string target = Files::FreeName([](int copy) {
+        const std::string appendix = "_OLD_0.1.0";
+        return Storage::PathGet_GameDataFile(0, copy == 1 ? appendix : fmt::format("{}_{}", appendix, copy));
+    });
     if (Files::Move(file, target))
         publisherBuildFlag_FromFirstToSecond = true;
     else

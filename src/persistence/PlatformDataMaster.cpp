@@ -74,12 +74,16 @@ void PlatformDataMaster::RemoveLeftovers() {
 }
 
 void PlatformDataMaster::SetAside(const std::string& path, std::string_view why) {
-    if (!Files::Exists(path))
+    const Files::SetAsideResult kept = Files::SetAside(path);
+    if (kept.nothingThere)
         return;
-    WarnOfUnfollowedLink(path, "the link itself is set aside");
-    const std::optional<std::string> kept = Files::SetAside(path);
-    ReportError(kept ? fmt::format("A saved file could not be loaded ({}). It was kept as: {}", why, *kept)
-                     : fmt::format("A saved file could not be loaded ({}) nor renamed: {}", why, path));
+    WarnOfUnfollowedLink(path, kept.unfollowedLink, "the link itself is set aside");
+    ReportSetAside(path, why, kept.aside);
+}
+
+void PlatformDataMaster::ReportSetAside(const std::string& path, std::string_view why, const std::string& aside) {
+    ReportError(!aside.empty() ? fmt::format("A saved file could not be loaded ({}). It was kept as: {}", why, aside)
+                               : fmt::format("A saved file could not be loaded ({}) nor renamed: {}", why, path));
 }
 
 void PlatformDataMaster::ReportError(const std::string& text) {
@@ -87,10 +91,11 @@ void PlatformDataMaster::ReportError(const std::string& text) {
     Log::Error(text);
 }
 
-void PlatformDataMaster::WarnOfUnfollowedLink(const std::string& path, std::string_view whatHappens) {
-    if (const std::string why = Files::UnfollowedLink(path); !why.empty())
+void PlatformDataMaster::WarnOfUnfollowedLink(const std::string& path, std::string_view why,
+                                              std::string_view whatHappened) {
+    if (!why.empty())
         Log::Warning("The saved file {} is not followed where it leads, as {}. That is left as it is, and {}.", path,
-                     why, whatHappens);
+                     why, whatHappened);
 }
 
 bool PlatformDataMaster::IsSaving() {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ public:
     static constexpr const char* GAME_DATA_FILE_EXTENSION = ".json";
     /// What a load answers when nothing is stored or it cannot be read.
     static constexpr const char* LOAD_FAILED_DATA_VALUE = "";
+    /// A larger file is no save of this game, and is not read: reading it whole could take all the memory there is.
+    /// A run with a fortune of a million digits saves in about 6.7 MB, a tenth of this.
+    static constexpr std::size_t MOST_BYTES_LOADED = 64 * 1024 * 1024;
 
     // The doubled slashes are part of the keys under which the key-value back-end stores.
     static std::string ExecutablePath();
@@ -65,12 +69,15 @@ public:
 
     /// Renames a file that is of no use, if there is one, so that no save overwrites it, and tells the player.
     static void SetAside(const std::string& path, std::string_view why);
+    /// Tells the player that the file at `path`, of no use for that reason, was kept at `aside`, or could not be
+    /// where `aside` is empty.
+    static void ReportSetAside(const std::string& path, std::string_view why, const std::string& aside);
 
     /// Tells both the console and the log.
     static void ReportError(const std::string& text);
-    /// Warns, before a file operation, where the path is a link that is not followed, so that the link itself is
-    /// what the operation acts on.
-    static void WarnOfUnfollowedLink(const std::string& path, std::string_view whatHappens);
+    /// Warns, after a file operation that did not follow the link at the path for the reason `why`, of what it did
+    /// instead; nothing where `why` is empty.
+    static void WarnOfUnfollowedLink(const std::string& path, std::string_view why, std::string_view whatHappened);
 
     /// How long, in seconds, each kind stays busy after an operation is done.
     static double SaveCooldownTimeGet() { return 0; }

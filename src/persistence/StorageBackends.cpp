@@ -8,9 +8,12 @@
 namespace Brivo::StorageBackends {
 namespace {
 
-bool ReportSave(bool saved, const std::string& path) {
+/// Warns of a failed save, with the system's reason where there is one.
+bool ReportSave(bool saved, const std::string& path, std::string_view reason = "") {
     if (!saved) {
-        const std::string text = "Failed to save file at path: " + path;
+        std::string text = "Failed to save file at path: " + path;
+        if (!reason.empty())
+            text += fmt::format(" ({})", reason);
         Log::Warning(text);
         ConsolePrompt::LogWarning(text);
     }
@@ -20,22 +23,32 @@ bool ReportSave(bool saved, const std::string& path) {
 } // namespace
 
 Task<bool> _Save_Desktop(std::string path, std::string data) {
-    PlatformDataMaster::WarnOfUnfollowedLink(path, "the save takes the link's place");
-    co_return ReportSave(static_cast<bool>(Files::Write(path, data)), path);
+    const Files::WriteResult written = Files::Write(path, data);
+    if (!written.setAside.empty()) {
+        PlatformDataMaster::WarnOfUnfollowedLink(path, written.unfollowedLink, "the link itself is set aside");
+        PlatformDataMaster::ReportSetAside(path, written.unfollowedLink, written.setAside);
+    } else {
+        PlatformDataMaster::WarnOfUnfollowedLink(path, written.unfollowedLink, "the save does not take its place");
+    }
+    co_return ReportSave(static_cast<bool>(written), path, written.reason);
 }
 
 Task<std::string> _Load_Desktop(std::string path) {
     Files::CreateFolder(Files::FolderOf(path));
-    Files::ReadResult read = Files::Read(path);
+    Files::ReadResult read = Files::Read(path, PlatformDataMaster::MOST_BYTES_LOADED);
+    if (read.status == Files::ReadStatus::TooLarge)
+        Log::Warning("The saved file {} is larger than any save of the game, {} bytes at most, and is not read.", path,
+                     PlatformDataMaster::MOST_BYTES_LOADED);
     co_return read ? std::move(read.bytes) : PlatformDataMaster::LOAD_FAILED_DATA_VALUE;
 }
 
 Task<bool> _Delete_Desktop(std::string path) {
-    PlatformDataMaster::WarnOfUnfollowedLink(path, "the link itself is deleted");
-    const bool deleted = Files::CreateFolder(Files::FolderOf(path)) && Files::Delete(path);
+    const Files::DeleteResult deleted =
+        Files::CreateFolder(Files::FolderOf(path)) ? Files::Delete(path) : Files::DeleteResult();
+    PlatformDataMaster::WarnOfUnfollowedLink(path, deleted.unfollowedLink, "the link itself is deleted");
     if (!deleted)
         Log::Warning("Failed to delete file at path: {}", path);
-    co_return deleted;
+    co_return deleted.deleted;
 }
 
 Task<bool> _Save_WebGl(std::string path, std::string data) {

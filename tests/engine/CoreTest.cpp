@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 using namespace engine;
 using testing::ElementsAre;
 
@@ -201,6 +203,9 @@ TEST(Record, AForgivingReaderTakesWhatFollowsTheEndBadEscapesAndRawControlCharac
         {R"({"label": "\ud800\u0041", "count": 2})", "\uFFFDA"},
         {R"({"label": "\ud83d\ude00\\ud800", "count": 2})", "\U0001F600\\ud800"},
         {"{\"label\": \"a\tb\nc\", \"count\": 2}", "a\tb\nc"},
+        {"\xEF\xBB\xBF{\"label\": \"a\", \"count\": 2}", "a"},
+        {"\xEF\xBB\xBF{\"label\": \"a\", \"count\": 2}\xFF", "a"},
+        {"\xEF\xBB\xBF {\"label\": \"a\", \"count\": 2} {\"count\": 5}", "a"},
     };
     for (const auto& [stored, read] : cases) {
         Shelf shelf;
@@ -210,10 +215,52 @@ TEST(Record, AForgivingReaderTakesWhatFollowsTheEndBadEscapesAndRawControlCharac
     }
     // What is no object, or an object cut short, is still no record.
     for (const std::string_view text :
-         {"\xFF{\"count\": 2}", "x{}", "{\"count\": 2", "{\"count\": 2]", "{\"a\": \"\\x\"}"}) {
+         {"\xFF{\"count\": 2}", "x{}", "{\"count\": 2", "{\"count\": 2]", "{\"a\": \"\\x\"}", "\xEF\xBB\xBF"}) {
         Shelf shelf;
         EXPECT_THROW(RecordFromJson(text, shelf), JsonError) << text;
     }
+}
+
+TEST(Record, WhatFollowsTheEndIsCountedInTheBytesThatTheTextHolds) {
+    struct Empty {
+        void Fields(Archive&) {}
+    };
+    std::vector<std::string> warnings;
+    Log::onMessage.Add(nullptr, [&warnings](Log::Severity, std::string_view text) { warnings.emplace_back(text); });
+    const std::pair<std::string_view, int> cases[] = {
+        {"{}\xFF", 1},
+        {"{}\xE2\x82", 2},
+        {"{} \xFF\xFE \n", 4},
+        {"\xEF\xBB\xBF{}\xFF", 1},
+        {"{}\n} {\"a\": \"\xFF\"}", 12},
+    };
+    for (const auto& [text, bytes] : cases) {
+        warnings.clear();
+        Empty empty;
+        RecordFromJson(text, empty);
+        EXPECT_THAT(warnings, ElementsAre(fmt::format(
+                                  "A stored text goes on after its end; {} bytes there were left unread", bytes)))
+            << text;
+    }
+    Log::onMessage.Clear();
+}
+
+TEST(Record, NestingIsBoundedAndAContainerOfManyObjectsReadsInTimeThatGrowsWithItsSize) {
+    struct Empty {
+        void Fields(Archive&) {}
+    };
+    Empty empty;
+    const auto nested = [](int depth) { return "{\"a\": " + std::string(depth, '[') + std::string(depth, ']') + "}"; };
+    EXPECT_NO_THROW(RecordFromJson(nested(32), empty));
+    EXPECT_THROW(RecordFromJson(nested(33), empty), JsonError);
+
+    std::string many = "{\"a\": [";
+    for (int i = 0; i < 200'000; ++i)
+        many += "{}, ";
+    many += "{}]}";
+    const auto start = std::chrono::steady_clock::now();
+    RecordFromJson(many, empty);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST(Random, ASeedRepeatsAndRangesExcludeTheirEnd) {

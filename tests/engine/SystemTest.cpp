@@ -13,6 +13,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
@@ -43,10 +44,11 @@ TEST_F(FilesTest, AWriteThatIsCutShortFailsAndLeavesTheOldFileWhole) {
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_THAT(result.error, HasSubstr("save.json"));
+    EXPECT_EQ(result.reason, "File too large");
     EXPECT_EQ(Files::Read(path).bytes, "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Files::FolderOf(path)), {}), 1)
         << "nothing is left over";
-    EXPECT_FALSE(Files::Write(path + "/below-a-file", "x"));
+    EXPECT_THAT(Files::Write(path + "/below-a-file", "x").reason, HasSubstr("its folder cannot be created: "));
 }
 
 TEST_F(FilesTest, MissingIsNotUnreadableAndNothingSetAsideIsLost) {
@@ -54,11 +56,13 @@ TEST_F(FilesTest, MissingIsNotUnreadableAndNothingSetAsideIsLost) {
     EXPECT_EQ(Files::Read(path).status, Files::ReadStatus::Missing);
     EXPECT_EQ(Files::Read(folder).status, Files::ReadStatus::Unreadable);
     EXPECT_TRUE(Files::Delete(path));
+    const Files::SetAsideResult nothing = Files::SetAside(path);
+    EXPECT_TRUE(nothing.nothingThere && !nothing);
 
     ASSERT_TRUE(Files::Write(path, "first"));
-    const std::string first = Files::SetAside(path).value();
+    const std::string first = Files::SetAside(path).aside;
     ASSERT_TRUE(Files::Write(path, "second"));
-    const std::string second = Files::SetAside(path).value();
+    const std::string second = Files::SetAside(path).aside;
     EXPECT_EQ(Files::Read(first).bytes, "first");
     EXPECT_EQ(Files::Read(second).bytes, "second");
     EXPECT_FALSE(Files::Exists(path));
@@ -67,7 +71,7 @@ TEST_F(FilesTest, MissingIsNotUnreadableAndNothingSetAsideIsLost) {
     // A player's link that leads nowhere is no free name either.
     std::filesystem::create_symlink(folder + "/gone", path + ".damaged3");
     ASSERT_TRUE(Files::Write(path, "third"));
-    EXPECT_EQ(Files::SetAside(path), path + ".damaged4");
+    EXPECT_EQ(Files::SetAside(path).aside, path + ".damaged4");
     EXPECT_TRUE(std::filesystem::is_symlink(path + ".damaged3"));
 }
 
@@ -158,45 +162,111 @@ TEST_F(FilesTest, ALinkToWhatIsNoFileStandsForItselfAndLeavesThatAsItIs) {
             fs::create_symlink(each.target, path);
         };
         relink();
-        EXPECT_THAT(Files::UnfollowedLink(path), HasSubstr(each.kind)) << each.name;
-        EXPECT_EQ(Files::Read(path).status, std::string(each.kind) == "does not exist" ? Files::ReadStatus::Missing
-                                                                                       : Files::ReadStatus::Unreadable)
-            << each.name;
+        const Files::ReadResult read = Files::Read(path);
+        EXPECT_EQ(read.status, Files::ReadStatus::Unreadable) << each.name;
+        EXPECT_THAT(read.unfollowedLink, HasSubstr(each.kind)) << each.name;
         EXPECT_EQ(Files::RemoveLeftovers(path), 0) << each.name;
 
-        ASSERT_TRUE(Files::SetAside(path)) << each.name;
+        const Files::SetAsideResult aside = Files::SetAside(path);
+        EXPECT_EQ(aside.aside, path + ".damaged") << each.name;
+        EXPECT_THAT(aside.unfollowedLink, HasSubstr(each.kind)) << each.name;
         EXPECT_TRUE(fs::is_symlink(path + ".damaged") && !fs::exists(fs::symlink_status(path))) << each.name;
+
         relink();
-        ASSERT_TRUE(Files::Write(path, "saved")) << each.name;
+        const Files::WriteResult written = Files::Write(path, "saved");
+        ASSERT_TRUE(written) << each.name;
+        EXPECT_THAT(written.unfollowedLink, HasSubstr(each.kind)) << each.name;
+        EXPECT_EQ(written.setAside, path + ".damaged") << each.name;
+        EXPECT_EQ(fs::read_symlink(path + ".damaged"), each.target) << each.name << ", the link is kept aside";
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)) && Files::Read(path).bytes == "saved") << each.name;
+
         relink();
-        EXPECT_TRUE(Files::Delete(path) && !fs::exists(fs::symlink_status(path))) << each.name;
+        const Files::DeleteResult deleted = Files::Delete(path);
+        EXPECT_TRUE(deleted && !fs::exists(fs::symlink_status(path))) << each.name;
+        EXPECT_THAT(deleted.unfollowedLink, HasSubstr(each.kind)) << each.name;
         if (each.target != path) {
             EXPECT_EQ(lookAt(each), before) << each.name;
         }
     }
     close(socketNumber);
-    EXPECT_EQ(Files::UnfollowedLink(letter), "");
-    EXPECT_EQ(Files::UnfollowedLink(folder + "/no-such-file"), "");
+    fs::create_symlink(letter, path + ".letter");
+    EXPECT_EQ(Files::Read(path + ".letter").unfollowedLink, "");
+    EXPECT_EQ(Files::Read(folder + "/no-such-file").unfollowedLink, "");
 }
 
-TEST_F(FilesTest, AFileGetsTheModeOfANewFileAfterEveryWrite) {
+TEST_F(FilesTest, ALinkIntoAFolderThatMayNotBeEnteredStandsForItself) {
+    namespace fs = std::filesystem;
+    if (geteuid() == 0)
+        GTEST_SKIP() << "No folder is closed to root";
+    const std::string closed = folder + "/closed";
+    ASSERT_TRUE(Files::Write(closed + "/save.json", "theirs"));
     const std::string path = folder + "/save.json";
+    fs::create_symlink(closed + "/save.json", path);
+    fs::permissions(closed, fs::perms::none);
+
+    EXPECT_THAT(Files::Read(path).unfollowedLink, HasSubstr("cannot be looked at"));
+    const Files::WriteResult written = Files::Write(path, "ours");
+    fs::permissions(closed, fs::perms::owner_all);
+    EXPECT_THAT(written.unfollowedLink, HasSubstr("cannot be looked at"));
+    EXPECT_EQ(fs::read_symlink(path + ".damaged"), closed + "/save.json");
+    EXPECT_EQ(Files::Read(path).bytes, "ours");
+    EXPECT_EQ(Files::Read(closed + "/save.json").bytes, "theirs");
+}
+
+TEST_F(FilesTest, ANewFileGetsTheModeOfANewFileAndAReplacementTheModeOfWhatItReplaces) {
+    namespace fs = std::filesystem;
+    const std::string path = folder + "/save.json";
+    const std::string target = folder + "/synced/save.json";
+    fs::create_directory(folder + "/synced");
+    fs::create_symlink(target, folder + "/link.json");
+    const auto mode = [](const std::string& file) {
+        struct stat status {};
+        EXPECT_EQ(stat(file.c_str(), &status), 0) << file;
+        return status.st_mode & 0777;
+    };
     for (const mode_t mask : {022, 077, 002}) {
+        fs::remove(path);
+        fs::remove(target);
         const mode_t usual = umask(mask);
-        const bool written = Files::Write(path, "text") && Files::Write(path, "again");
+        const bool written = Files::Write(path, "new") && Files::Write(folder + "/link.json", "new");
         umask(usual);
         ASSERT_TRUE(written);
-        struct stat status {};
-        ASSERT_EQ(stat(path.c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+        EXPECT_EQ(mode(path), 0666 & ~mask) << std::oct << mask;
+        EXPECT_EQ(mode(target), 0666 & ~mask) << std::oct << mask;
+
+        for (const mode_t kept : {0600, 0444, 0640, 0604}) {
+            ASSERT_EQ(chmod(path.c_str(), kept), 0);
+            ASSERT_EQ(chmod(target.c_str(), kept), 0);
+            umask(mask);
+            const bool replaced = Files::Write(path, "again") && Files::Write(folder + "/link.json", "again");
+            umask(usual);
+            ASSERT_TRUE(replaced);
+            EXPECT_EQ(mode(path), kept) << std::oct << mask << " " << kept;
+            EXPECT_EQ(mode(target), kept) << std::oct << mask << " " << kept << ", through a link";
+            EXPECT_TRUE(fs::is_symlink(folder + "/link.json"));
+        }
     }
+}
+
+TEST_F(FilesTest, AFileLargerThanTheReaderTakesIsRefusedUnread) {
+    const std::string path = folder + "/save.json";
+    ASSERT_TRUE(Files::Write(path, "{}"));
+    // Sparse, so that reading it whole would take long and all the memory a test may have.
+    std::filesystem::resize_file(path, 3'000'000'000);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Files::Read(path, 1'000'000).status, Files::ReadStatus::TooLarge);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+    ASSERT_TRUE(Files::Write(path, std::string(100, 'x')));
+    EXPECT_EQ(Files::Read(path, 99).status, Files::ReadStatus::TooLarge);
+    EXPECT_EQ(Files::Read(path, 100).bytes, std::string(100, 'x'));
+    EXPECT_EQ(Files::Read(path).bytes, std::string(100, 'x'));
 }
 
 TEST_F(FilesTest, WhatIsNoRegularFileIsUnreadableAtOnce) {
     const std::string pipe = folder + "/save.json";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    alarm(30); // A pipe without a writer used to stop the reader for good.
+    alarm(30); // Opening a pipe that has no writer waits for one, for ever.
     EXPECT_EQ(Files::Read(pipe).status, Files::ReadStatus::Unreadable);
     EXPECT_EQ(Files::Read("/dev/zero").status, Files::ReadStatus::Unreadable);
     alarm(0);
@@ -207,7 +277,7 @@ TEST_F(FilesTest, OnlyTheLeftoversOfAFilesOwnWritesAreRemoved) {
     const std::string path = folder + "/save.json";
     const char* ours[] = {".save.json.unfinished-write-Ab12Cd", ".save.json.unfinished-write-XXXXXX",
                           "synced/.real.json.unfinished-write-9zZ9zz"};
-    // Among them what a player may call a copy, and what an older build named its own.
+    // Among them what a player may call a copy, and names that come near those of the leftovers without being one.
     const char* others[] = {".save.json.unfinished-write-Ab12C",
                             ".save.json.unfinished-write-Ab12Cde",
                             ".save.json.unfinished-write-Ab!2Cd",

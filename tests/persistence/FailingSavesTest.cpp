@@ -37,8 +37,11 @@ protected:
         return PlatformDataMaster::ToJson(*Data::game());
     }
 
-    void ExpectAWarningAndOnlyTheOldFile() {
-        EXPECT_THAT(game.warnings, testing::Contains("Failed to save file at path: " + path));
+    /// The warning gives the system's reason.
+    void ExpectAWarningAndOnlyTheOldFile(const std::string& reason) {
+        EXPECT_THAT(game.warnings,
+                    testing::Contains(testing::AllOf(testing::StartsWith("Failed to save file at path: " + path + " ("),
+                                                     testing::HasSubstr(reason + ")"))));
         EXPECT_TRUE(Files::Read(path).bytes == TextOfSave(0));
         for (const auto& file : fs::directory_iterator(Files::FolderOf(path)))
             EXPECT_THAT(file.path().string(), testing::Not(testing::HasSubstr("unfinished")));
@@ -91,7 +94,7 @@ TEST_F(FailingSave, AFullDiskWarnsAndLeavesTheOldFile) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &halfASave), 0);
     Save(1);
     setrlimit(RLIMIT_FSIZE, &usual);
-    ExpectAWarningAndOnlyTheOldFile();
+    ExpectAWarningAndOnlyTheOldFile("File too large");
 }
 
 TEST_F(FailingSave, AnUnwritableFolderWarnsAndLeavesTheOldFile) {
@@ -103,5 +106,5 @@ TEST_F(FailingSave, AnUnwritableFolderWarnsAndLeavesTheOldFile) {
     Save(1);
     ASSERT_EQ(seteuid(user), 0);
     fs::permissions(Files::FolderOf(path), fs::perms::owner_all);
-    ExpectAWarningAndOnlyTheOldFile();
+    ExpectAWarningAndOnlyTheOldFile("Permission denied");
 }

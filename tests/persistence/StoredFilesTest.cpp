@@ -17,12 +17,14 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 using testing::HasSubstr;
 namespace fs = std::filesystem;
@@ -212,18 +214,42 @@ TEST_F(StoredFiles, ADamagedVersionFileDoesNotCostTheGameOrTheSettings) {
     EXPECT_EQ(Data::game()->LockedPowerups_GetList().size(), 38u);
 }
 
-TEST_F(StoredFiles, AnOldBuildsGameIsMovedAsideAndItsSettingsAreReset) {
+/// What may already have the name that an old build's game is moved to: made at that path.
+struct OldNameTaken {
+    const char* name;
+    void (*make)(const std::string& path);
+};
+
+const OldNameTaken kOldNamesTaken[] = {
+    {"ByAFile", [](const std::string& path) { ASSERT_TRUE(Files::Write(path, "older still")); }},
+    {"ByALinkThatLeadsNowhere",
+     [](const std::string& path) { fs::create_symlink(Files::FolderOf(path) + "/gone/game.json", path); }},
+};
+
+class OldBuildsGame : public StoredFiles, public testing::WithParamInterface<OldNameTaken> {};
+
+TEST_P(OldBuildsGame, IsMovedToAFreeNameAndItsSettingsAreReset) {
+    const std::string oldName = game.DataFolder() + "/SaveData/GameData/GameDataDemo_OLD_0.1.0.json";
     Store(kVersionFile, R"({"settingsVersion": 1, "controlsVersion": 0, "gameVersion": 0})");
     Store(kSettingsFile, R"({"volumeMusic": 0.25})");
     Store(kGameFile, R"({"deathsDone": 6})");
-    Store("/SaveData/GameData/GameDataDemo_OLD_0.1.0.json", "older still");
+    GetParam().make(oldName);
+    const auto lookAt = [&] {
+        struct stat status {};
+        EXPECT_EQ(lstat(oldName.c_str(), &status), 0);
+        return std::tuple(status.st_ino, status.st_mode, Stored("/SaveData/GameData/GameDataDemo_OLD_0.1.0.json"));
+    };
+    const auto before = lookAt();
     LaunchIntoIntro();
     EXPECT_TRUE(Data::settingsResetFlag && Data::publisherBuildFlag_FromFirstToSecond);
     EXPECT_EQ(Data::settings().volumeMusic, 0.5f);
     EXPECT_EQ(Data::game()->deathsDone, 0);
-    EXPECT_EQ(Stored("/SaveData/GameData/GameDataDemo_OLD_0.1.0.json"), "older still");
+    EXPECT_EQ(lookAt(), before) << "left as it was";
     EXPECT_EQ(Stored("/SaveData/GameData/GameDataDemo_OLD_0.1.0_2.json"), R"({"deathsDone": 6})");
 }
+
+INSTANTIATE_TEST_SUITE_P(, OldBuildsGame, testing::ValuesIn(kOldNamesTaken),
+                         [](const auto& each) { return each.param.name; });
 
 class UntabledLanguage : public StoredFiles, public testing::WithParamInterface<Translation::Language> {};
 
@@ -287,7 +313,9 @@ TEST_F(StoredFiles, ASaveThatCannotBeWrittenWarnsAndAnswersFalse) {
     Store("/SaveData/SettingsData", "a file where the folder belongs");
     LaunchIntoIntro();
     EXPECT_FALSE(Now(Data::SaveSettingsAndApply(false)));
-    EXPECT_THAT(game.warnings, testing::Contains(HasSubstr("Failed to save file at path: ")));
+    EXPECT_THAT(game.warnings, testing::Contains(testing::AllOf(
+                                   testing::StartsWith("Failed to save file at path: " + game.DataFolder()),
+                                   HasSubstr("SettingsDataDemo.json (its folder cannot be created: "))));
     EXPECT_TRUE(ConsolePrompt::ConsoleIsEnabled());
     EXPECT_FALSE(PlatformDataMaster::IsSavingOrLoadingOrDeleting());
 }
@@ -412,7 +440,7 @@ TEST_P(LinkToNoFile, IsSetAsideItselfAndWhatItNamesIsLeftAsItIs) {
     const std::string path = game.DataFolder() + kGameFile;
     ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(path)));
     fs::create_symlink(target, path);
-    alarm(60); // A pipe once kept the start waiting for a writer.
+    alarm(60); // Opening a pipe that has no writer waits for one, for ever.
     LaunchIntoIntro();
     alarm(0);
     EXPECT_EQ(game.TakeErrors("could not be loaded"), 1);
@@ -460,7 +488,7 @@ TEST_F(StoredFiles, ANamedPipeInPlaceOfTheGameIsSetAsideAtOnce) {
     const std::string path = game.DataFolder() + kGameFile;
     ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(path)));
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    alarm(60); // Opening the pipe used to wait for a writer for ever.
+    alarm(60); // Opening a pipe that has no writer waits for one, for ever.
     LaunchIntoIntro();
     alarm(0);
     EXPECT_EQ(game.TakeErrors("could not be loaded"), 1);
@@ -499,23 +527,27 @@ TEST_F(StoredFiles, ABadByteOrAValueOfTheWrongTypeCostsOnlyItself) {
     EXPECT_THAT(equipped, testing::ElementsAre(PowerupIdentifier::Mushrooms, PowerupIdentifier::Stonks));
 }
 
-TEST_F(StoredFiles, WhatFollowsTheEndOfARunCostsOnlyItself) {
+TEST_F(StoredFiles, WhatFollowsTheEndOfARunCostsOnlyItselfAndIsCountedAsTheFileHoldsIt) {
     // An escaped half of a surrogate pair, and a raw tab.
     const std::string run = R"({"gameplayDataHasSession": true, "deathsDone": 6, "lastGameVersionThatSavedMe": ")"
                             "1.\\ud800\t0\"}";
-    const std::string tails[] = {"\xFF", "\xE2\x82", "\n} {\"deathsDone\": 1}"};
+    const std::pair<std::string, int> tails[] = {{"\xFF", 1}, {"\xE2\x82", 2}, {"\n} {\"deathsDone\": 1}", 19}};
     game.LaunchIntoRoom();
-    for (const std::string& tail : tails) {
-        Store(kGameFile, run + tail);
-        game.warnings.clear();
-        game.ReloadSavedGame();
-        EXPECT_EQ(game.TakeErrors("could not be loaded"), 0) << tail;
-        EXPECT_TRUE(Data::game()->gameplayDataHasSession) << tail;
-        EXPECT_EQ(Data::game()->deathsDone, 6) << tail;
-        EXPECT_EQ(Data::game()->lastGameVersionThatSavedMe, "1.\uFFFD\t0") << tail;
-        EXPECT_THAT(game.warnings, testing::Contains(HasSubstr("left unread"))) << tail;
-        EXPECT_FALSE(Files::Exists(game.DataFolder() + kGameFile + ".damaged")) << tail;
-    }
+    for (const std::string byteOrderMark : {"", "\xEF\xBB\xBF"})
+        for (const auto& [tail, bytes] : tails) {
+            Store(kGameFile, byteOrderMark + run + tail);
+            game.warnings.clear();
+            game.ReloadSavedGame();
+            const std::string which = fmt::format("{:?} after {:?}", tail, byteOrderMark);
+            EXPECT_EQ(game.TakeErrors("could not be loaded"), 0) << which;
+            EXPECT_TRUE(Data::game()->gameplayDataHasSession) << which;
+            EXPECT_EQ(Data::game()->deathsDone, 6) << which;
+            EXPECT_EQ(Data::game()->lastGameVersionThatSavedMe, "1.\uFFFD\t0") << which;
+            EXPECT_THAT(game.warnings,
+                        testing::Contains(HasSubstr(fmt::format("; {} bytes there were left unread", bytes))))
+                << which;
+            EXPECT_FALSE(Files::Exists(game.DataFolder() + kGameFile + ".damaged")) << which;
+        }
 }
 
 TEST_F(StoredFiles, AFortuneOfAMillionDigitsLeavesTheRoomAnswering) {
@@ -535,6 +567,231 @@ TEST_F(StoredFiles, AFortuneOfAMillionDigitsLeavesTheRoomAnswering) {
     ASSERT_TRUE(GameplayData::CoinsGet() > BigInt::Pow(10, 1'000'000));
     const double usual = secondsToPlay({14});
     ASSERT_EQ(GameplayData::CoinsGet(), 14);
-    // Writing out all the digits took seconds each time the counters changed.
+    // The digits are not written out each time the counters change, which would take seconds.
     EXPECT_LT(huge, 5 * usual + 2) << "against " << usual << " s with a usual amount";
+}
+
+namespace {
+
+/// Each file the game keeps, with a text that loads and the save that writes it.
+struct StoredFile {
+    const char* name;
+    const char* file;
+    std::string (*text)();
+    Task<bool> (*save)();
+};
+
+const StoredFile kStoredFiles[] = {
+    {"Version", kVersionFile,
+     [] { return std::string(R"({"settingsVersion": 2, "controlsVersion": 0, "gameVersion": 1})"); },
+     [] { return PlatformDataMaster::SaveVersionData(PlatformDataMaster::ToJson(Data::versionData())); }},
+    {"Settings", kSettingsFile, [] { return std::string(R"({"volumeMusic": 0.25})"); }, Data::SaveSettings},
+    {"Game", kGameFile, [] { return std::string(R"({"deathsDone": 6})"); },
+     [] { return Data::SaveGame(Data::GameSavingReason::debug); }},
+    {"Achievements", kAchievementsFile,
+     [] {
+         return PlatformDataMaster::Encrypt(R"({"_serializedStatesArray": []})", BuildSettings::achievementsPassword);
+     },
+     Data::SaveAchievements},
+};
+
+void PrintTo(const StoredFile& stored, std::ostream* out) {
+    *out << stored.name;
+}
+
+/// Where a player's link in place of a stored file leads, that the game does not follow.
+enum class Lead { IntoAMissingFolder, InACircle, IntoAFolderThatMayNotBeEntered, ToAFileThatBecomesAFolder };
+
+void PrintTo(Lead lead, std::ostream* out) {
+    *out << EnumName(lead);
+}
+
+class UnfollowedLink : public StoredFiles, public testing::WithParamInterface<std::tuple<StoredFile, Lead>> {};
+
+mode_t ModeOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 0777;
+}
+
+/// The bytes of address space that this process has taken.
+uintmax_t AddressSpaceInUse() {
+    std::ifstream statm("/proc/self/statm");
+    uintmax_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<uintmax_t>(sysconf(_SC_PAGESIZE));
+}
+
+#ifdef __SANITIZE_ADDRESS__
+// Its shadow takes far more address space than any such limit, and it ends the process where memory runs out.
+constexpr bool kAddressSpaceCanBeLimited = false;
+#else
+constexpr bool kAddressSpaceCanBeLimited = true;
+#endif
+
+/// Lets this process take only so much address space while it lives, as a machine with that much memory would.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(uintmax_t bytes) {
+        getrlimit(RLIMIT_AS, &usual);
+        if (!kAddressSpaceCanBeLimited)
+            return;
+        const rlimit limit{bytes, usual.rlim_max};
+        EXPECT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &usual); }
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+private:
+    rlimit usual{};
+};
+
+} // namespace
+
+TEST_P(UnfollowedLink, IsSetAsideItselfWhereTheGameMeetsItAndWhatItNamesIsLeftAsItIs) {
+    const auto& [stored, lead] = GetParam();
+    const std::string path = game.DataFolder() + stored.file;
+    const std::string name = fs::path(path).filename();
+    const std::string closed = game.DataFolder() + "/closed";
+    std::string target;
+    switch (lead) {
+    case Lead::IntoAMissingFolder: target = game.DataFolder() + "/drive/Saves/" + name; break;
+    case Lead::InACircle: target = name; break;
+    case Lead::IntoAFolderThatMayNotBeEntered:
+        if (geteuid() == 0)
+            GTEST_SKIP() << "No folder is closed to root";
+        target = closed + "/" + name;
+        ASSERT_TRUE(Files::Write(target, stored.text()));
+        fs::permissions(closed, fs::perms::none);
+        break;
+    case Lead::ToAFileThatBecomesAFolder:
+        target = game.DataFolder() + "/synced/" + name;
+        ASSERT_TRUE(Files::Write(target, stored.text()));
+        break;
+    }
+    ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(path)));
+    fs::create_symlink(target, path);
+    LaunchIntoIntro();
+    if (lead == Lead::ToAFileThatBecomesAFolder) {
+        EXPECT_EQ(game.TakeErrors("could not be loaded"), 0) << "the link is followed while its file is there";
+        ASSERT_TRUE(fs::remove(target) && Files::Write(target + "/letter.txt", "Dear"));
+        EXPECT_TRUE(Now(stored.save()));
+    }
+    EXPECT_EQ(game.TakeErrors("A saved file could not be loaded"), 1);
+    EXPECT_THAT(game.warnings,
+                testing::Contains(testing::AllOf(HasSubstr("/" + name + " is not followed"), HasSubstr("set aside"))));
+    ConsolePrompt::ConsoleDisable();
+    game.ClickThroughIntro();
+    for (const StoredFile& each : kStoredFiles)
+        EXPECT_TRUE(Now(each.save())) << each.name;
+
+    std::error_code error;
+    EXPECT_EQ(fs::read_symlink(path + ".damaged", error), target) << "the link is kept aside";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+    EXPECT_FALSE(fs::exists(game.DataFolder() + "/drive"));
+    if (lead == Lead::ToAFileThatBecomesAFolder) {
+        EXPECT_EQ(std::distance(fs::directory_iterator(target), {}), 1);
+    }
+    if (lead == Lead::IntoAFolderThatMayNotBeEntered) {
+        fs::permissions(closed, fs::perms::owner_all);
+        EXPECT_EQ(Files::Read(target).bytes, stored.text());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UnfollowedLink,
+    testing::Combine(testing::ValuesIn(kStoredFiles),
+                     testing::Values(Lead::IntoAMissingFolder, Lead::InACircle, Lead::IntoAFolderThatMayNotBeEntered,
+                                     Lead::ToAFileThatBecomesAFolder)),
+    [](const auto& each) { return std::get<0>(each.param).name + std::string(EnumName(std::get<1>(each.param))); });
+
+TEST_F(StoredFiles, ASaveKeepsThePermissionsOfTheFileItReplacesAlsoThroughALink) {
+    const mode_t modes[] = {0600, 0444, 0640, 0604};
+    for (size_t i = 0; i < std::size(kStoredFiles); ++i) {
+        Store(kStoredFiles[i].file, kStoredFiles[i].text());
+        ASSERT_EQ(chmod((game.DataFolder() + kStoredFiles[i].file).c_str(), modes[i]), 0);
+    }
+    game.LaunchIntoRoom();
+    for (size_t i = 0; i < std::size(kStoredFiles); ++i) {
+        ASSERT_TRUE(Now(kStoredFiles[i].save()));
+        EXPECT_EQ(ModeOf(game.DataFolder() + kStoredFiles[i].file), modes[i]) << kStoredFiles[i].name;
+    }
+
+    const std::string path = game.DataFolder() + kGameFile;
+    const std::string synced = game.DataFolder() + "/synced/game.json";
+    ASSERT_TRUE(Files::Write(synced, "{}"));
+    ASSERT_TRUE(fs::remove(path));
+    fs::create_symlink(synced, path);
+    for (const mode_t mode : modes) {
+        ASSERT_EQ(chmod(synced.c_str(), mode), 0);
+        ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+        EXPECT_EQ(ModeOf(synced), mode) << std::oct << mode;
+        EXPECT_TRUE(fs::is_symlink(path));
+        EXPECT_EQ(Json::parse(Files::Read(synced).bytes)["myGameDataIndex"], 0);
+    }
+}
+
+TEST_F(StoredFiles, ARunFollowedByGigabytesOfZerosIsSetAsideUnreadBeforeAnythingIsWrittenThere) {
+    StoreARun();
+    const std::string path = game.DataFolder() + kGameFile;
+    const std::string run = Stored(kGameFile);
+    const uintmax_t size = run.size() + 3'000'000'000;
+    fs::resize_file(path, size); // sparse, so it takes no room on the disk
+    {
+        // Under AddressSanitizer there is no limit; the file is refused unread all the same.
+        const AddressSpaceLimit fourGigabytes(4'000'000'000);
+        LaunchIntoIntro();
+    }
+    EXPECT_EQ(game.TakeErrors("could not be loaded"), 1);
+    EXPECT_THAT(game.warnings, testing::Contains(HasSubstr("is larger than any save of the game")));
+    ConsolePrompt::ConsoleDisable();
+    game.ClickThroughIntro();
+    EXPECT_EQ(Data::game()->deathsDone, 0) << "a new run";
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+
+    std::error_code error;
+    EXPECT_EQ(fs::file_size(path + ".damaged", error), size);
+    std::ifstream kept(path + ".damaged", std::ios::binary);
+    std::string start(run.size(), '\0');
+    kept.read(start.data(), static_cast<std::streamsize>(start.size()));
+    EXPECT_EQ(start, run);
+    EXPECT_TRUE(PlatformAPI::_achievementData.StateAt(0).unlocked);
+}
+
+TEST_F(StoredFiles, ALoadThatRunsOutOfMemorySetsTheFileAsideBeforeAnythingIsWrittenThere) {
+    if (!kAddressSpaceCanBeLimited)
+        GTEST_SKIP() << "The address space cannot be limited under AddressSanitizer";
+    game.LaunchIntoRoom();
+    StoreARun();
+    // White space after the run, within what a load reads: enough to read but not to mend as well.
+    const std::string text = Stored(kGameFile) + std::string(40'000'000, ' ');
+    ASSERT_LT(text.size(), PlatformDataMaster::MOST_BYTES_LOADED);
+    Store(kGameFile, text);
+    {
+        const AddressSpaceLimit tight(AddressSpaceInUse() + 60'000'000);
+        EXPECT_FALSE(Now(Data::LoadGame(0, true)));
+    }
+    EXPECT_EQ(game.TakeErrors("could not be loaded (it could not be read: std::bad_alloc)"), 1);
+    ConsolePrompt::ConsoleDisable();
+    EXPECT_EQ(Data::game()->deathsDone, 0) << "a new run";
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    EXPECT_TRUE(Stored(std::string(kGameFile) + ".damaged") == text);
+}
+
+TEST_F(StoredFiles, TheLargestRunSavesWellWithinWhatALoadReads) {
+    game.LaunchIntoRoom();
+    Json fortune(416'000, 0x5A);
+    fortune.push_back(0x3F);
+    Store(kGameFile, Json{{"gameplayDataHasSession", true}, {"gameplayData", {{"coins_ByteArray", fortune}}}}.dump());
+    game.ReloadSavedGame();
+    const BigInt coins = GameplayData::CoinsGet();
+    ASSERT_TRUE(coins > BigInt::Pow(10, 1'000'000));
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+
+    const uintmax_t size = fs::file_size(game.DataFolder() + kGameFile);
+    RecordProperty("LargestSaveBytes", std::to_string(size));
+    EXPECT_LT(size * 8, PlatformDataMaster::MOST_BYTES_LOADED) << size << " bytes";
+    game.ReloadSavedGame();
+    EXPECT_TRUE(GameplayData::CoinsGet() == coins);
 }

@@ -16,8 +16,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Copying a value recurses, so a hostile file could otherwise overflow the stack.
+// Copying a value recurses, so a hostile file could otherwise overflow the stack: at most this many containers inside
+// the outermost one.
 constexpr int kDeepestNesting = 32;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 /// The length of the well-formed UTF-8 sequence at the start of the text, or of the part of one that is there.
 size_t SequenceLength(std::string_view text, bool& whole) {
@@ -118,7 +120,9 @@ size_t MendInString(std::string_view rest, std::string& out) {
 }
 
 /// Inside strings, a raw control character stands for itself and an escaped surrogate without its other half for
-/// U+FFFD. Whatever follows the object or array that the text begins with is left out.
+/// U+FFFD. Whatever follows the object or array that the text begins with is left out. Throws JsonError for nesting
+/// deeper than the parser may take, which is found here so that the parser needs no callback: with one, it spends
+/// time on every value that grows with the size of the container around it.
 Mended Mend(std::string_view text) {
     Mended mended;
     mended.text.reserve(text.size());
@@ -137,6 +141,8 @@ Mended Mend(std::string_view text) {
             continue;
         }
         depth += c == '{' || c == '[' ? 1 : c == '}' || c == ']' ? -1 : 0;
+        if (depth > kDeepestNesting + 1)
+            throw JsonError("JSON is nested too deeply");
         if (container && depth == 0 && offset > start) {
             const std::string_view rest = text.substr(offset);
             const size_t content = rest.find_first_not_of(" \t\r\n");
@@ -171,17 +177,17 @@ std::string Archive::Write(const std::function<void(Archive&)>& fields) {
 }
 
 void Archive::Read(std::string_view text, const std::function<void(Archive&)>& fields) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kDeepestNesting)
-            throw JsonError("JSON is nested too deeply");
-        return true;
-    };
-    const Mended mended = Mend(WithMalformedReplaced(text));
+    // A byte-order mark says no more than that the text is UTF-8.
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    // Mended before the malformed bytes are replaced, which only the strings can hold, so that what is left unread is
+    // counted as the file holds it.
+    const Mended mended = Mend(text);
     if (mended.unreadBytes > 0)
         Log::Warning("A stored text goes on after its end; {} bytes there were left unread", mended.unreadBytes);
     Json root;
     try {
-        root = Json::parse(mended.text, limitDepth);
+        root = Json::parse(WithMalformedReplaced(mended.text));
     } catch (const Json::exception& error) {
         throw JsonError(error.what());
     }

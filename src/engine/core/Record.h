@@ -36,7 +36,15 @@ struct JsonError : std::runtime_error {
 /// string, enumeration (stored as its number), record, or a vector or optional of these. In reading, a field keeps the
 /// value it has when its member is absent, of the wrong type, out of range or no member of its enumeration; an element
 /// of a vector that is so takes the value that was at its place, or its type's default, and costs the others nothing.
-/// A byte that is not UTF-8 reads as U+FFFD.
+///
+/// The reader takes what a damaged or hand-edited file may hold, and throws JsonError only where the text, after
+/// white space, is no object, or its object is cut short, malformed or nested more than 32 deep:
+/// - A UTF-8 byte-order mark at the start is skipped.
+/// - What follows the end of the object, other than white space, is left unread, with a warning that counts its
+///   bytes as they stand in the text.
+/// - Each malformed UTF-8 sequence, or the start of one that is cut off, reads as one U+FFFD.
+/// - In a string, an escaped half of a surrogate pair without its other half reads as U+FFFD, and a raw control
+///   character, such as a tab or a line break, as itself.
 class Archive {
 public:
     template <class T>

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -64,8 +65,12 @@ void SyncFolder(const std::string& path) {
         fsync(folder.number);
 }
 
-WriteResult Failure(const std::string& path) {
-    return {fmt::format("Cannot write {}: {}", path, std::generic_category().message(errno))};
+WriteResult Failure(const std::string& path, std::string reason) {
+    return {fmt::format("Cannot write {}: {}", path, reason), std::move(reason)};
+}
+
+std::string SystemReason() {
+    return std::generic_category().message(errno);
 }
 
 /// The path that the links at a path end in, without asking what is there; none for a circle or a link that cannot
@@ -87,10 +92,12 @@ std::optional<std::string> LinkEnd(std::string path) {
 /// What a link's end is, where it keeps a path's link from being followed; empty where it may be.
 std::string_view Refusal(const std::string& end) {
     struct stat status {};
-    if (lstat(end.c_str(), &status) != 0)
-        return errno != ENOENT                   ? "a place that cannot be looked at"
-               : fs::is_directory(FolderOf(end)) ? ""
-                                                 : "a folder that does not exist";
+    if (lstat(end.c_str(), &status) != 0) {
+        std::error_code error;
+        return errno != ENOENT                          ? "a place that cannot be looked at"
+               : fs::is_directory(FolderOf(end), error) ? ""
+                                                        : "a folder that does not exist";
+    }
     if (S_ISREG(status.st_mode))
         return "";
     if (S_ISDIR(status.st_mode))
@@ -140,6 +147,59 @@ bool Taken(const std::string& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
+/// The name that a file set aside from this path takes.
+std::string DamagedName(const std::string& path) {
+    return FreeName(
+        [&path](int number) { return number == 1 ? path + ".damaged" : fmt::format("{}.damaged{}", path, number); });
+}
+
+/// Moves what is at the path to the name that a file set aside takes, which `aside` then holds; false where it cannot.
+bool KeepAside(const std::string& path, std::string& aside) {
+    aside = DamagedName(path);
+    if (Move(path, aside))
+        return true;
+    aside.clear();
+    return false;
+}
+
+/// The permissions of what a write replaces, where that is a file; otherwise those of a new file.
+mode_t ModeOfReplacement(const Place& place) {
+    struct stat status {};
+    if (place.refusal.empty() && stat(place.path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        return status.st_mode & 0777;
+    return 0666 & ~CurrentUmask();
+}
+
+/// Why the folder is not there after trying to make it; empty where it is.
+std::string FolderProblem(const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (std::error_code ignored; fs::is_directory(folder, ignored))
+        return "";
+    return error ? error.message() : "something that is no folder is there";
+}
+
+/// The rest of a file, which its size says is `expected` bytes long, if it stays within `mostBytes` as it is read.
+ReadResult ReadAll(const Descriptor& file, std::size_t expected, std::size_t mostBytes) {
+    std::string bytes;
+    try {
+        bytes.reserve(expected);
+        std::array<char, 65536> block;
+        while (const ssize_t count = read(file.number, block.data(), block.size())) {
+            if (count > 0)
+                bytes.append(block.data(), static_cast<std::size_t>(count));
+            else if (errno != EINTR)
+                return {ReadStatus::Unreadable, {}};
+            // A file may grow while it is read.
+            if (bytes.size() > mostBytes)
+                return {ReadStatus::TooLarge, {}};
+        }
+    } catch (const std::bad_alloc&) {
+        return {ReadStatus::Unreadable, {}};
+    }
+    return {ReadStatus::Ok, std::move(bytes)};
+}
+
 bool IsTemporaryName(std::string_view name, std::string_view of) {
     if (!name.starts_with(kTemporaryStart))
         return false;
@@ -153,49 +213,53 @@ bool IsTemporaryName(std::string_view name, std::string_view of) {
 
 } // namespace
 
-ReadResult Read(const std::string& path) {
+ReadResult Read(const std::string& path, std::size_t mostBytes) {
+    const Place place = PlaceOf(path);
+    if (!place.refusal.empty())
+        return {ReadStatus::Unreadable, {}, place.refusal};
     // A device is not even opened. A pipe that takes the place of the file between the two looks is opened without
     // waiting for a writer, which it would do for ever.
-    if (struct stat kind{}; stat(path.c_str(), &kind) == 0 && !S_ISREG(kind.st_mode))
+    if (struct stat kind{}; stat(place.path.c_str(), &kind) == 0 && !S_ISREG(kind.st_mode))
         return {ReadStatus::Unreadable, {}};
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const Descriptor file(open(place.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (!file.IsOpen())
         return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable, {}};
     struct stat kind {};
     if (fstat(file.number, &kind) != 0 || !S_ISREG(kind.st_mode))
         return {ReadStatus::Unreadable, {}};
-
-    std::string bytes;
-    std::array<char, 16384> block;
-    while (const ssize_t count = read(file.number, block.data(), block.size())) {
-        if (count > 0)
-            bytes.append(block.data(), static_cast<std::size_t>(count));
-        else if (errno != EINTR)
-            return {ReadStatus::Unreadable, {}};
-    }
-    return {ReadStatus::Ok, std::move(bytes)};
+    if (static_cast<std::uintmax_t>(kind.st_size) > mostBytes)
+        return {ReadStatus::TooLarge, {}};
+    return ReadAll(file, static_cast<std::size_t>(kind.st_size), mostBytes);
 }
 
 WriteResult Write(const std::string& path, std::string_view bytes) {
-    if (!CreateFolder(FolderOf(path)))
-        return {fmt::format("Cannot write {}: its folder cannot be created", path)};
+    if (const std::string problem = FolderProblem(FolderOf(path)); !problem.empty())
+        return Failure(path, "its folder cannot be created: " + problem);
     // The new file takes the place of a followed link's target, so that the link stays.
-    const std::string target = PlaceOf(path).path;
-    const fs::path place(target);
-    std::string temporary = fmt::format("{}/{}{}{}{}", FolderOf(target), kTemporaryStart, place.filename().string(),
-                                        kTemporaryMark, std::string(kTemporaryLetters, 'X'));
+    const Place place = PlaceOf(path);
+    const fs::path target(place.path);
+    std::string temporary =
+        fmt::format("{}/{}{}{}{}", FolderOf(place.path), kTemporaryStart, target.filename().string(), kTemporaryMark,
+                    std::string(kTemporaryLetters, 'X'));
     const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.IsOpen())
-        return Failure(path);
-    // A temporary file is made for the owner alone; the file it becomes is made as any other.
-    fchmod(file.number, 0666 & ~CurrentUmask());
-    if (!WriteAll(file, bytes) || fsync(file.number) != 0 || rename(temporary.c_str(), target.c_str()) != 0) {
-        WriteResult failure = Failure(path);
+        return Failure(path, SystemReason());
+    // A temporary file is made for the owner alone; the file it becomes keeps what it replaces open to as many.
+    fchmod(file.number, ModeOfReplacement(place));
+    WriteResult result{.unfollowedLink = place.refusal};
+    if (!WriteAll(file, bytes) || fsync(file.number) != 0)
+        result.reason = SystemReason();
+    else if (!place.refusal.empty() && !KeepAside(place.path, result.setAside))
+        result.reason = "the link there cannot be set aside: " + SystemReason();
+    else if (rename(temporary.c_str(), place.path.c_str()) != 0)
+        result.reason = SystemReason();
+    if (result.reason.empty()) {
+        SyncFolder(FolderOf(place.path));
+    } else {
+        result.error = Failure(path, result.reason).error;
         unlink(temporary.c_str());
-        return failure;
     }
-    SyncFolder(FolderOf(target));
-    return {};
+    return result;
 }
 
 int RemoveLeftovers(const std::string& path) {
@@ -222,24 +286,30 @@ bool Exists(const std::string& path) {
     return fs::exists(path, error);
 }
 
-std::string UnfollowedLink(const std::string& path) {
-    return PlaceOf(path).refusal;
-}
-
-bool Delete(const std::string& path) {
-    return unlink(PlaceOf(path).path.c_str()) == 0 || errno == ENOENT;
+DeleteResult Delete(const std::string& path) {
+    const Place place = PlaceOf(path);
+    return {unlink(place.path.c_str()) == 0 || errno == ENOENT, place.refusal};
 }
 
 bool Move(const std::string& from, const std::string& to) {
     return !Taken(to) && rename(from.c_str(), to.c_str()) == 0;
 }
 
-std::optional<std::string> SetAside(const std::string& path) {
-    const std::string target = PlaceOf(path).path;
-    std::string aside = target + ".damaged";
-    for (int number = 2; Taken(aside); ++number)
-        aside = fmt::format("{}.damaged{}", target, number);
-    return Move(target, aside) ? std::optional(aside) : std::nullopt;
+SetAsideResult SetAside(const std::string& path) {
+    const Place place = PlaceOf(path);
+    SetAsideResult result{.unfollowedLink = place.refusal};
+    if (!Taken(place.path))
+        result.nothingThere = true;
+    else
+        KeepAside(place.path, result.aside);
+    return result;
+}
+
+std::string FreeName(const std::function<std::string(int number)>& nameOf) {
+    std::string name = nameOf(1);
+    for (int number = 2; Taken(name); ++number)
+        name = nameOf(number);
+    return name;
 }
 
 bool CreateFolder(const std::string& path) {
