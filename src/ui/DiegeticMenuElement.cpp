@@ -19,6 +19,7 @@
 #include "ui/Habits.h"
 #include "ui/PromptGuideScript.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Habits;
@@ -33,15 +34,15 @@ DiegeticMenuElement* ElementOf(const RaycastHit& hit, const DiegeticMenuControll
     return element && element->myController == &menu && element->IsEnabled() ? element : nullptr;
 }
 
-/// What lights when the element is hovered, if the camera draws any of it.
-const GameObject* DrawnShapeOf(const DiegeticMenuElement& element, const Camera& camera) {
+/// Whether the camera draws any of what lights when the element is hovered.
+bool HasDrawnShape(const DiegeticMenuElement& element, const Camera& camera) {
     if (!element.myOutline)
-        return nullptr;
-    const GameObject* shape = element.myOutline->gameObject;
-    for (const MeshRenderer* renderer : shape->GetAllInChildren<MeshRenderer>())
-        if (renderer->IsActiveAndEnabled() && renderer->mesh && (camera.cullingMask >> renderer->gameObject->layer & 1))
-            return shape;
-    return nullptr;
+        return false;
+    return std::ranges::any_of(element.myOutline->gameObject->GetAllInChildren<MeshRenderer>(),
+                               [&](const auto* renderer) {
+                                   return renderer->IsActiveAndEnabled() && renderer->mesh &&
+                                          (camera.cullingMask >> renderer->gameObject->layer & 1);
+                               });
 }
 
 /// The element of the menu whose shape holds the renderer; of shapes within shapes, the innermost.
@@ -74,7 +75,7 @@ DiegeticMenuElement* NearestOnRay(const DiegeticMenuController& menu, const Ray&
     const int count = Physics::Raycast(ray, hits, kRayLength);
     for (const RaycastHit& hit : std::span(hits).first(count)) {
         DiegeticMenuElement* element = ElementOf(hit, menu);
-        if (!element || (element != drawn && DrawnShapeOf(*element, camera)))
+        if (!element || (element != drawn && HasDrawnShape(*element, camera)))
             continue;
         if (hit.distance <= element->minimumMouseDistance)
             return element;
