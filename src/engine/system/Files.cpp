@@ -179,6 +179,27 @@ std::string FolderProblem(const std::string& folder) {
     return error ? error.message() : "something that is no folder is there";
 }
 
+ReadResult Unreadable(std::string reason) {
+    return {.status = ReadStatus::Unreadable, .reason = std::move(reason)};
+}
+
+ReadResult TooLarge(std::size_t mostBytes) {
+    return {.status = ReadStatus::TooLarge, .reason = fmt::format("it is larger than {} bytes", mostBytes)};
+}
+
+/// What a path that is no regular file is, for a reader told why it cannot read it.
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "it is a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "it is a device";
+    if (S_ISFIFO(mode))
+        return "it is a named pipe";
+    if (S_ISSOCK(mode))
+        return "it is a socket";
+    return "it is no regular file";
+}
+
 /// The rest of a file, which its size says is `expected` bytes long, if it stays within `mostBytes` as it is read.
 ReadResult ReadAll(const Descriptor& file, std::size_t expected, std::size_t mostBytes) {
     std::string bytes;
@@ -189,13 +210,13 @@ ReadResult ReadAll(const Descriptor& file, std::size_t expected, std::size_t mos
             if (count > 0)
                 bytes.append(block.data(), static_cast<std::size_t>(count));
             else if (errno != EINTR)
-                return {ReadStatus::Unreadable, {}};
+                return Unreadable(SystemReason());
             // A file may grow while it is read.
             if (bytes.size() > mostBytes)
-                return {ReadStatus::TooLarge, {}};
+                return TooLarge(mostBytes);
         }
     } catch (const std::bad_alloc&) {
-        return {ReadStatus::Unreadable, {}};
+        return Unreadable("there is not enough memory to read it");
     }
     return {ReadStatus::Ok, std::move(bytes)};
 }
@@ -216,19 +237,21 @@ bool IsTemporaryName(std::string_view name, std::string_view of) {
 ReadResult Read(const std::string& path, std::size_t mostBytes) {
     const Place place = PlaceOf(path);
     if (!place.refusal.empty())
-        return {ReadStatus::Unreadable, {}, place.refusal};
+        return {.status = ReadStatus::Unreadable, .reason = place.refusal, .unfollowedLink = place.refusal};
     // A device is not even opened. A pipe that takes the place of the file between the two looks is opened without
     // waiting for a writer, which it would do for ever.
     if (struct stat kind{}; stat(place.path.c_str(), &kind) == 0 && !S_ISREG(kind.st_mode))
-        return {ReadStatus::Unreadable, {}};
+        return Unreadable(KindOf(kind.st_mode));
     const Descriptor file(open(place.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (!file.IsOpen())
-        return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable, {}};
+        return errno == ENOENT || errno == ENOTDIR ? ReadResult{} : Unreadable(SystemReason());
     struct stat kind {};
-    if (fstat(file.number, &kind) != 0 || !S_ISREG(kind.st_mode))
-        return {ReadStatus::Unreadable, {}};
+    if (fstat(file.number, &kind) != 0)
+        return Unreadable(SystemReason());
+    if (!S_ISREG(kind.st_mode))
+        return Unreadable(KindOf(kind.st_mode));
     if (static_cast<std::uintmax_t>(kind.st_size) > mostBytes)
-        return {ReadStatus::TooLarge, {}};
+        return TooLarge(mostBytes);
     return ReadAll(file, static_cast<std::size_t>(kind.st_size), mostBytes);
 }
 

@@ -27,6 +27,9 @@ enum class ReadStatus {
 struct ReadResult {
     ReadStatus status = ReadStatus::Missing;
     std::string bytes; ///< Empty unless the status is Ok.
+    /// Why the file could not be read, in the system's words where it gave any, such as "Permission denied" or "it is
+    /// a folder"; empty where the status is Ok or Missing.
+    std::string reason;
     /// Why the link at the path was not followed, such as "it is a link to a folder, /home/me"; empty where the path
     /// is no link or its link was followed.
     std::string unfollowedLink;
