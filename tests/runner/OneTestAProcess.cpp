@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -107,7 +108,14 @@ struct Run {
     Clock::time_point start = Clock::now();
 };
 
+/// This program's file, found whatever the folder and the PATH; its own name in the list of processes.
+const std::filesystem::path& ProgramFile() {
+    static const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    return program;
+}
+
 pid_t Start(const std::string& name, std::FILE* output, const Strings& environment) {
+    const std::string& program = ProgramFile().native();
     std::vector<std::string> arguments = {program_invocation_name, "--gtest_filter=" + name, "--gtest_repeat=1",
                                           "--gtest_color=no"};
     if (GTEST_FLAG_GET(also_run_disabled_tests))
@@ -126,7 +134,7 @@ pid_t Start(const std::string& name, std::FILE* output, const Strings& environme
         dup2(nothing, STDIN_FILENO);
         dup2(fileno(output), STDOUT_FILENO);
         dup2(fileno(output), STDERR_FILENO);
-        execve("/proc/self/exe", argv.Pointers(), environment.Pointers());
+        execve(program.c_str(), argv.Pointers(), environment.Pointers());
         _exit(127);
     }
     if (child > 0)
@@ -197,8 +205,10 @@ int RunApart(const std::vector<std::string>& names, int repeat) {
     const int width =
         static_cast<int>(std::min<std::size_t>({static_cast<std::size_t>(sideBySide > 0 ? sideBySide : CoresToRunOn()),
                                                 kMostSideBySide, std::max<std::size_t>(queue.size(), 1)}));
+    // A signal that this program was started to ignore, as in the background of a script, stays ignored.
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        ::signal(signal, EndTestsUnderWay);
+        if (::signal(signal, EndTestsUnderWay) == SIG_IGN)
+            ::signal(signal, SIG_IGN);
 
     const Strings environment = ChildEnvironment();
     const Clock::time_point start = Clock::now();

@@ -2,8 +2,11 @@
 // process.
 
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -26,6 +29,19 @@ TEST_F(Samples, Skips) {
 
 TEST_F(Samples, Crashes) {
     std::abort();
+}
+
+// For the test of ending a run: writes its own process and one that it starts to the file named in RUNNER_SAMPLE_PIDS,
+// then waits to be ended.
+TEST_F(Samples, DISABLED_Waits) {
+    const char* file = std::getenv("RUNNER_SAMPLE_PIDS");
+    ASSERT_TRUE(file);
+    char sleep[] = "sleep", seconds[] = "120";
+    char* const arguments[] = {sleep, seconds, nullptr};
+    pid_t started = 0;
+    ASSERT_EQ(posix_spawnp(&started, "sleep", nullptr, nullptr, arguments, environ), 0);
+    std::ofstream(file) << getpid() << ' ' << started << '\n';
+    pause();
 }
 
 } // namespace
