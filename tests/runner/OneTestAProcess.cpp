@@ -31,7 +31,7 @@
 namespace {
 
 /// Set in the environment of a test's own process, which then runs what it is given.
-constexpr std::string_view kAlone = "GRAVEMINT_TEST_ALONE=1";
+constexpr const char* kAlone = "GRAVEMINT_TEST_ALONE";
 /// What the tests' own processes must not inherit: each selects its one test by name and writes no report of a run.
 constexpr std::string_view kNotInherited[] = {
     "GTEST_SHARD_INDEX=", "GTEST_TOTAL_SHARDS=", "GTEST_SHARD_STATUS_FILE=", "GTEST_OUTPUT=", "XML_OUTPUT_FILE="};
@@ -85,7 +85,8 @@ private:
 };
 
 Strings ChildEnvironment() {
-    std::vector<std::string> kept = {std::string(kAlone)};
+    std::vector<std::string> kept;
+    kept.emplace_back(kAlone).append("=1");
     for (char** each = environ; *each; ++each) {
         const std::string_view variable = *each;
         if (std::ranges::none_of(kNotInherited, [&](std::string_view name) { return variable.starts_with(name); }))
@@ -261,8 +262,7 @@ public:
         const testing::UnitTest& tests = *testing::UnitTest::GetInstance();
         const std::vector<std::string> names = SelectedNames(tests);
         const int repeat = GTEST_FLAG_GET(repeat);
-        if (std::getenv(std::string(kAlone.substr(0, kAlone.find('='))).c_str()) || names.empty() ||
-            (names.size() == 1 && repeat == 1))
+        if (std::getenv(kAlone) || names.empty() || (names.size() == 1 && repeat == 1))
             return;
         std::fflush(stdout);
         if (repeat < 0) {
