@@ -131,7 +131,7 @@ pid_t Start(const std::string& name, std::FILE* output, const Strings& environme
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent)
             _exit(127);
-        const int nothing = open("/dev/null", O_RDONLY);
+        const int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
         dup2(nothing, STDIN_FILENO);
         dup2(fileno(output), STDOUT_FILENO);
         dup2(fileno(output), STDERR_FILENO);
@@ -221,7 +221,10 @@ int RunApart(const std::vector<std::string>& names, int repeat) {
     for (std::size_t next = 0; next < queue.size() || !runs.empty();) {
         for (; next < queue.size() && !freeSlots.empty(); ++next) {
             const std::string name = names[next % names.size()];
+            // Only the test that writes there keeps the file open.
             std::FILE* output = std::tmpfile();
+            if (output)
+                fcntl(fileno(output), F_SETFD, FD_CLOEXEC);
             const pid_t child = output ? Start(name, output, environment) : -1;
             if (child < 0) {
                 std::cerr << "Cannot start a process for " << name << ": " << std::strerror(errno) << std::endl;
