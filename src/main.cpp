@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/audio/Speakers.h"
+#include "engine/system/DataFolderLock.h"
 #include "engine/system/Display.h"
 #include "engine/system/Files.h"
 #include "engine/system/Host.h"
@@ -22,10 +23,26 @@ int64_t WallClock() {
     return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-void Play(const LaunchOptions& options) {
+/// False, once said, where another game runs on the folder: each would write its run over the other's.
+bool HoldDataFolder(const std::string& folder) {
+    const DataFolderLock::Result lock = DataFolderLock::Take(folder);
+    if (lock.outcome == DataFolderLock::Outcome::InUse) {
+        const std::string text = "Gravemint is already running with the data folder " + folder;
+        std::cerr << text << std::endl;
+        DataFolderLock::ShowErrorBox("Gravemint", text);
+        return false;
+    }
+    if (lock.outcome == DataFolderLock::Outcome::Failed)
+        std::cerr << "The data folder " << folder << " cannot be kept from a second game: " << lock.reason << '\n';
+    return true;
+}
+
+int Play(const LaunchOptions& options) {
     const std::string dataFolder = options.dataDir.empty() ? Files::UserDataFolder("Gravemint") : options.dataDir;
     if (dataFolder.empty())
         throw std::runtime_error("There is no folder for saves. Name one with --data-dir.");
+    if (!HoldDataFolder(dataFolder))
+        return EXIT_FAILURE;
 
     const std::unique_ptr<Window> window = OpenWindow("Gravemint");
     const std::unique_ptr<Speakers> speakers = Speakers::Open();
@@ -43,6 +60,7 @@ void Play(const LaunchOptions& options) {
                    .options = options},
                   Gravemint());
     engine.Run();
+    return EXIT_SUCCESS;
 }
 
 } // namespace
@@ -54,8 +72,7 @@ int main(int argc, char** argv) {
         return options ? EXIT_SUCCESS : kUsageError;
     }
     try {
-        Play(*options);
-        return EXIT_SUCCESS;
+        return Play(*options);
     } catch (const std::exception& error) {
         std::cerr << "Gravemint cannot go on: " << error.what() << '\n';
         return EXIT_FAILURE;

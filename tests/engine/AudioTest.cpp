@@ -220,6 +220,12 @@ TEST_F(AudioTest, AClipThatFailsToDecodeIsNamedWithWhyOnTheThreadOfTheFrames) {
         {"Gone", [&] { std::filesystem::remove(folder.FileOf("Gone")); }, "there is no such file"},
         {"Cut", [&] { folder.Put("Cut", ShippedFile("SoundFan").substr(0, 3000)); },
          "its set-up header is damaged or cut short"},
+        {"Folder",
+         [&] {
+             std::filesystem::remove(folder.FileOf("Folder"));
+             std::filesystem::create_directory(folder.FileOf("Folder"));
+         },
+         "it is a folder"},
     };
     std::vector<const AudioClip*> clips;
     for (const Case& clip : cases) {
@@ -343,29 +349,48 @@ TEST_F(AudioTest, WithoutSpeakersASoundStillLastsItsLength) {
     EXPECT_EQ(AudioClip::Find("NoSuchSound"), nullptr);
 }
 
-TEST(SoundFileTest, NothingButARegularFileIsOpened) {
+TEST(SoundFileTest, NothingButARegularFileIsOpenedAndWhatStandsThereIsNamed) {
     const SoundFolder folder;
     ASSERT_EQ(mkfifo(folder.FileOf("Pipe").c_str(), 0600), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(folder.FileOf("Folder")));
     folder.Put("Beep", ShippedFile("SoundMenuSelect"));
     alarm(30); // Should anything wait on the pipe for a writer, the alarm ends the test rather than let it hang.
+    std::vector<std::string> errors;
+    Log::onMessage.Add(nullptr, [&errors](Log::Severity severity, std::string_view text) {
+        if (severity == Log::Severity::Error)
+            errors.emplace_back(text);
+    });
 
     EXPECT_EQ(ClipFile::AllNames(folder.Path()), std::vector<std::string>{"Beep"});
-    const ClipFile::ReadResult pipe = ClipFile::Read(folder.Path(), "Pipe");
-    EXPECT_FALSE(pipe);
-    EXPECT_EQ(pipe.error, "it is no regular file that can be read");
-    // Find looks in the shipped folder, as the game does at start-up; a name that climbs out of it reaches this one.
-    const std::filesystem::path climb = std::filesystem::relative(folder.FileOf("Pipe"), ClipFile::ShippedFolder());
-    EXPECT_EQ(AudioClip::Find(climb.parent_path().string() + "/Pipe"), nullptr);
+    const std::pair<std::string, std::string> cases[] = {{"Pipe", "it is a named pipe"}, {"Folder", "it is a folder"}};
+    for (const auto& [name, why] : cases) {
+        SCOPED_TRACE(name);
+        const ClipFile::ReadResult read = ClipFile::Read(folder.Path(), name);
+        EXPECT_FALSE(read);
+        EXPECT_EQ(read.error, why);
+        // Find looks in the shipped folder, as the game does at start-up; a name that climbs out of it reaches this
+        // one. Decode meets a file that has become unreadable since its header was read.
+        const std::string reaching = NameReaching(folder.Path(), name);
+        const std::string logged = fmt::format("Cannot read the sound {}: {}",
+                                               (ClipFile::ShippedFolder() / (reaching + ".ogg")).string(), why);
+        errors.clear();
+        EXPECT_EQ(AudioClip::Find(reaching), nullptr);
+        EXPECT_TRUE(AudioClip{reaching}.Decode().empty());
+        EXPECT_EQ(errors, (std::vector<std::string>{logged, logged}));
+    }
 
     const auto speakers = Speakers::OpenLoopback();
     ASSERT_TRUE(speakers);
     {
         SoundBank bank(true, folder.Path());
-        bank.Await(AudioClip{"Pipe"});
-        EXPECT_EQ(bank.BufferOf(AudioClip{"Pipe"}), 0u);
+        for (const auto& [name, why] : cases) {
+            bank.Await(AudioClip{name});
+            EXPECT_EQ(bank.BufferOf(AudioClip{name}), 0u);
+        }
         bank.Await(AudioClip{"Beep"});
         EXPECT_NE(bank.BufferOf(AudioClip{"Beep"}), 0u);
     }
+    Log::onMessage.Clear();
     alarm(0);
 }
 

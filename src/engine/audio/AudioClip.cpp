@@ -79,7 +79,7 @@ Stream Open(const std::filesystem::path& path) {
     if (file.status == Files::ReadStatus::Missing)
         return Failed("there is no such file", true);
     if (!file)
-        return Failed("it is no regular file that can be read");
+        return Failed(file.reason.empty() ? "it cannot be read" : std::move(file.reason));
     if (file.bytes.size() > INT_MAX)
         return Failed("the file is too large");
     Stream stream;
@@ -110,7 +110,7 @@ std::optional<AudioClip> ReadHeader(const std::string& name) {
     if (stream)
         return HeaderOf(name, stream);
     if (!stream.missing)
-        Log::Error("Cannot read the sound " + path.string());
+        Log::Error("Cannot read the sound {}: {}", path.string(), stream.error);
     return std::nullopt;
 }
 
@@ -181,7 +181,7 @@ std::vector<std::int16_t> AudioClip::Decode() const {
     const Stream stream = Open(path);
     if (stream)
         return DecodeAll(stream);
-    Log::Error("Cannot read the sound " + path.string());
+    Log::Error("Cannot read the sound {}: {}", path.string(), stream.error);
     return {};
 }
 
