@@ -413,7 +413,7 @@ TEST_F(FilesTest, PreferencesOutliveADamagedFile) {
     fs::create_symlink(folder + "/Documents", path);
     EXPECT_TRUE(Preferences::Set("other", "again"));
     EXPECT_EQ(fs::read_symlink(path + ".damaged2"), folder + "/Documents");
-    EXPECT_THAT(warnings, testing::Contains(testing::AllOf(HasSubstr("is a link that is not followed"),
+    EXPECT_THAT(warnings, testing::Contains(testing::AllOf(HasSubstr("it is a link to a folder"),
                                                            HasSubstr("kept as " + path + ".damaged2"))));
 
     // Far larger than any texts kept there, and sparse.
