@@ -67,6 +67,8 @@ std::string SetAsideWhatIsStuck(const std::string& path, Known& file) {
 
 /// Why no save may go to `path` now; empty where it may.
 std::string Refusal(const std::string& path, Known& file) {
+    if (file.unread && !Files::Look(path).present)
+        file.unread = false; // Nothing is there now that a save could cost.
     if (file.unread)
         return "the file there could not be read, and is kept until the game reads it: " + file.whyUnread;
     return file.stuck.empty() ? "" : SetAsideWhatIsStuck(path, file);

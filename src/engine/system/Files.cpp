@@ -278,9 +278,13 @@ bool SetAsideWhatChanged(const std::string& path, const Stamp& expected, WriteRe
         return true; // Set aside as a link that is not followed.
     const Stamp now = Look(path);
     result.changed = Difference(expected, now, place.path);
-    if (result.changed.empty())
+    const std::string& changed = now.link != expected.link ? path : place.path;
+    // A folder is not moved: the write fails on it, and costs nothing.
+    if (std::error_code error; result.changed.empty() || fs::is_directory(fs::symlink_status(changed, error))) {
+        result.changed.clear();
         return true;
-    if (KeepAside(now.link != expected.link ? path : place.path, result.setAside))
+    }
+    if (KeepAside(changed, result.setAside))
         return true;
     result.reason =
         fmt::format("what stands there changed since it was read, and cannot be set aside: {}", SystemReason());
