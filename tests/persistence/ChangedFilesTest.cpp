@@ -94,6 +94,12 @@ struct Change {
     std::string (*kept)(const std::string& path, const std::string& data);
 };
 
+/// Where the link set aside from `path` leads; empty where none was.
+std::string LinkKeptAside(const std::string& path) {
+    std::error_code error;
+    return fs::read_symlink(path + ".damaged", error).string();
+}
+
 void Relink(const std::string& path, const std::string& target) {
     fs::remove(path);
     fs::create_symlink(target, path);
@@ -112,7 +118,7 @@ const Change kChanges[] = {
          Relink(path, data + "/synced/B.json");
      },
      [](const std::string& path, const std::string& data) {
-         EXPECT_EQ(fs::read_symlink(path + ".damaged"), data + "/synced/B.json") << "the link is kept aside";
+         EXPECT_EQ(LinkKeptAside(path), data + "/synced/B.json") << "the link is kept aside";
          return Text(data + "/synced/B.json");
      }},
     {"ALinkToAPlayersNotesAppearsWhereThereWasNone", false,
@@ -121,7 +127,7 @@ const Change kChanges[] = {
          Relink(path, data + "/home/notes.txt");
      },
      [](const std::string& path, const std::string& data) {
-         EXPECT_EQ(fs::read_symlink(path + ".damaged"), data + "/home/notes.txt") << "the link is kept aside";
+         EXPECT_EQ(LinkKeptAside(path), data + "/home/notes.txt") << "the link is kept aside";
          return Text(data + "/home/notes.txt") == "my notes" ? std::string(kRunB) : "the notes were written over";
      }},
     {"ALinkToAFileYetToBeAppears", false,
