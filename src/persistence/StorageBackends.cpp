@@ -75,16 +75,16 @@ std::string Refusal(const std::string& path, Known& file) {
 }
 
 void ReportWhatTheSaveMet(const std::string& path, const Files::WriteResult& written) {
-    if (!written.changed.empty())
-        Log::Warning("The saved file {} changed since the game read or wrote it, as {}. That was kept as {}, and the "
-                     "save was written in its place.",
-                     path, written.changed, written.setAside);
-    else if (!written.setAside.empty()) {
+    const std::string_view after = written ? "saved in its place" : "could not save in its place";
+    if (!written.changed.empty() && !written.setAside.empty()) {
+        Log::Warning(
+            "The saved file {} changed since the game read or wrote it, as {}. The save kept that as {} and {}.", path,
+            written.changed, written.setAside, after);
+    } else if (!written.setAside.empty()) {
         PlatformDataMaster::WarnOfUnfollowedLink(path, written.unfollowedLink, "the link itself is set aside");
         PlatformDataMaster::ReportError(
-            fmt::format("A save met a link that it does not follow at {}, as {}. It kept the link as {} and saved in "
-                        "its place.",
-                        path, written.unfollowedLink, written.setAside));
+            fmt::format("A save met a link that it does not follow at {}, as {}. It kept the link as {} and {}.", path,
+                        written.unfollowedLink, written.setAside, after));
     } else {
         PlatformDataMaster::WarnOfUnfollowedLink(path, written.unfollowedLink, "the save does not take its place");
     }

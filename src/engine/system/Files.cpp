@@ -418,7 +418,8 @@ WriteResult Write(const std::string& path, std::string_view bytes, const WriteOp
     // A temporary file is made for the owner alone; the file it becomes keeps what it replaces open to as many.
     fchmod(file.number, ModeOfReplacement(place));
     result.unfollowedLink = place.refusal;
-    if (!WriteAll(file, bytes) || fsync(file.number) != 0)
+    struct stat written {};
+    if (!WriteAll(file, bytes) || fsync(file.number) != 0 || fstat(file.number, &written) != 0)
         result.reason = SystemReason();
     else if (!place.refusal.empty() && !KeepAside(place.path, result.setAside))
         result.reason = "the link there cannot be set aside: " + SystemReason();
@@ -426,7 +427,9 @@ WriteResult Write(const std::string& path, std::string_view bytes, const WriteOp
         result.reason = SystemReason();
     if (result.reason.empty()) {
         SyncFolder(folder);
-        result.stamp = Look(path);
+        // What was written, not what may have taken its place since.
+        result.stamp.link = place.refusal.empty() ? LinkOf(path, place) : "";
+        Identify(result.stamp, written);
         result.stamp.digest = Md5(bytes);
     } else {
         result.error = Failure(path, result.reason).error;
