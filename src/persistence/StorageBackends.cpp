@@ -131,12 +131,22 @@ Task<std::string> _Load_Desktop(std::string path) {
 }
 
 Task<bool> _Delete_Desktop(std::string path) {
-    const Files::DeleteResult deleted = PrepareFolder(path) ? Files::Delete(path) : Files::DeleteResult();
+    Known& file = known[path];
+    if (const std::string refusal = Refusal(path, file); !refusal.empty()) {
+        Log::Warning("Failed to delete file at path: {} ({})", path, refusal);
+        co_return false;
+    }
+    const Files::DeleteResult deleted =
+        PrepareFolder(path) ? Files::Delete(path, file.stamp ? &*file.stamp : nullptr) : Files::DeleteResult();
     PlatformDataMaster::WarnOfUnfollowedLink(path, deleted.unfollowedLink, "the link itself is deleted");
+    if (!deleted.setAside.empty())
+        Log::Warning("The saved file {} changed since the game read or wrote it, as {}. It was kept as {} rather than "
+                     "deleted.",
+                     path, deleted.changed, deleted.setAside);
     if (!deleted)
         Log::Warning("Failed to delete file at path: {}", path);
     else
-        known[path] = {.stamp = Files::Look(path)};
+        file = {.stamp = Files::Look(path)};
     co_return deleted.deleted;
 }
 

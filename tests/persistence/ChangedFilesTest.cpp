@@ -326,6 +326,7 @@ TEST_F(ChangedFiles, AFileThatCouldNotBeReadForACauseThatPassesIsLeftAloneAndNoS
     EXPECT_THAT(game.warnings,
                 testing::Contains(HasSubstr("(the file there could not be read, and is kept until the game reads it: "
                                             "Too many open files)")));
+    EXPECT_FALSE(Now(Data::DeleteGameData(0))) << "nor does a delete remove it";
     EXPECT_EQ(Stored(kGameFile), kRunA);
     EXPECT_FALSE(fs::exists(GamePath() + ".damaged"));
 
@@ -419,3 +420,18 @@ TEST_P(LongName, EverySaveThroughALinkToItWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongName, testing::Values(240, 255));
+
+TEST_F(ChangedFiles, ADeleteRemovesOnlyWhatTheGameReadOrWrote) {
+    Store(kGameFile, kRunA);
+    game.LaunchIntoRoom();
+    ASSERT_TRUE(Files::Write(GamePath(), kRunB));
+    EXPECT_TRUE(Now(Data::DeleteGameData(0)));
+    EXPECT_EQ(Stored(std::string(kGameFile) + ".damaged"), kRunB);
+    EXPECT_FALSE(fs::exists(GamePath()));
+    EXPECT_EQ(WarningsOfAChange(), 1);
+
+    ASSERT_TRUE(SaveTheGame());
+    EXPECT_TRUE(Now(Data::DeleteGameData(0)));
+    EXPECT_FALSE(fs::exists(GamePath())) << "what the game wrote goes";
+    EXPECT_FALSE(fs::exists(GamePath() + ".damaged2"));
+}

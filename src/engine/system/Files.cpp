@@ -462,9 +462,17 @@ bool Exists(const std::string& path) {
     return fs::exists(path, error);
 }
 
-DeleteResult Delete(const std::string& path) {
-    const Place place = PlaceOf(path);
-    return {unlink(place.path.c_str()) == 0 || errno == ENOENT, place.refusal};
+DeleteResult Delete(const std::string& path, const Stamp* expected) {
+    DeleteResult result{.unfollowedLink = PlaceOf(path).refusal};
+    if (expected) {
+        WriteResult kept;
+        if (!SetAsideWhatChanged(path, *expected, kept))
+            return result;
+        result.setAside = kept.setAside;
+        result.changed = kept.changed;
+    }
+    result.deleted = unlink(PlaceOf(path).path.c_str()) == 0 || errno == ENOENT;
+    return result;
 }
 
 bool Move(const std::string& from, const std::string& to) {

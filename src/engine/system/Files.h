@@ -89,6 +89,8 @@ struct FolderResult {
 struct DeleteResult {
     bool deleted = false;       ///< Nothing is there afterwards.
     std::string unfollowedLink; ///< As in ReadResult.
+    std::string setAside;       ///< As in WriteResult: where what was not the expected file was kept.
+    std::string changed;        ///< As in WriteResult.
 
     explicit operator bool() const { return deleted; }
 };
@@ -115,7 +117,8 @@ int RemoveLeftovers(const std::string& path);
 
 /// Whether there is a file or folder there, following links.
 bool Exists(const std::string& path);
-DeleteResult Delete(const std::string& path);
+/// With `expected`, removes only that file: anything else that stands there is set aside instead, as a write does.
+DeleteResult Delete(const std::string& path, const Stamp* expected = nullptr);
 /// Renames a file; fails rather than replace another.
 bool Move(const std::string& from, const std::string& to);
 /// Renames a file to `path` + ".damaged", or ".damaged2" and on where that is taken; a name too long for that is
