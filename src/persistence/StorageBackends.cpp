@@ -2,7 +2,6 @@
 
 #include "debug/ConsolePrompt.h"
 #include "engine/system/Files.h"
-#include "engine/system/Md5.h"
 #include "engine/system/Preferences.h"
 #include "persistence/PlatformDataMaster.h"
 
@@ -124,7 +123,7 @@ Task<std::string> _Load_Desktop(std::string path) {
     file.unread = read.passing;
     if (read || read.status == Files::ReadStatus::Missing) {
         file.stamp = read.stamp;
-        file.stamp->digest = Md5(read.bytes);
+        file.stamp->digest = Files::Digest(read.bytes);
         file.stuck.clear();
     }
     co_return read ? std::move(read.bytes) : PlatformDataMaster::LOAD_FAILED_DATA_VALUE;

@@ -1,7 +1,5 @@
 #include "engine/system/Files.h"
 
-#include "engine/system/Md5.h"
-
 #include <SDL_filesystem.h>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -264,7 +262,7 @@ std::string Difference(const Stamp& expected, const Stamp& now, const std::strin
         return "";
     if (now.size == expected.size && !expected.digest.empty()) {
         const ReadResult read = Read(place, expected.size);
-        if (read && Md5(read.bytes) == expected.digest)
+        if (read && Digest(read.bytes) == expected.digest)
             return "";
     }
     return "another file stands there";
@@ -430,7 +428,7 @@ WriteResult Write(const std::string& path, std::string_view bytes, const WriteOp
         // What was written, not what may have taken its place since.
         result.stamp.link = place.refusal.empty() ? LinkOf(path, place) : "";
         Identify(result.stamp, written);
-        result.stamp.digest = Md5(bytes);
+        result.stamp.digest = Digest(bytes);
     } else {
         result.error = Failure(path, result.reason).error;
         unlink(temporary.c_str());
@@ -487,6 +485,10 @@ SetAsideResult SetAside(const std::string& path) {
     else if (!KeepAside(place.path, result.aside))
         result.reason = SystemReason();
     return result;
+}
+
+std::string Digest(std::string_view bytes) {
+    return fmt::format("{:016x}", std::hash<std::string_view>()(bytes));
 }
 
 std::string FreeName(const std::function<std::string(int number)>& nameOf) {

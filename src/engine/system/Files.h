@@ -34,8 +34,8 @@ struct Stamp {
     std::uint64_t size = 0;
     std::int64_t modifiedSeconds = 0;
     std::int64_t modifiedNanoseconds = 0;
-    /// The MD5 of the bytes, so that a file written again with the same bytes, as folder-syncing tools do, counts as
-    /// the same. A write fills it; a reader that wants that fills it with `Md5` of what it read.
+    /// The Digest of the bytes, so that a file written again with the same bytes, as folder-syncing tools do, counts
+    /// as the same. A write fills it; a reader that wants that fills it with the Digest of what it read.
     std::string digest;
 };
 
@@ -112,6 +112,9 @@ ReadResult Read(const std::string& path, std::size_t mostBytes = std::numeric_li
 [[nodiscard]] WriteResult Write(const std::string& path, std::string_view bytes, const WriteOptions& options = {});
 /// What stands at a path now, without its digest.
 Stamp Look(const std::string& path);
+/// A short digest of bytes, to tell a file from another of the same length. Quick, and no guard against a file made
+/// to match: what may write the file may replace it anyway.
+std::string Digest(std::string_view bytes);
 /// Removes what writes to this path that were cut short left beside it, and nothing else; answers how many.
 int RemoveLeftovers(const std::string& path);
 
