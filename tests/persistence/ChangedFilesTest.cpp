@@ -228,20 +228,30 @@ bool MountsOfOwnOwn() {
     return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
-/// Sets a folder so that nothing in it can be renamed, made or removed, as a read-only disk would, until thawed.
+/// Sets a folder so that nothing in it can be renamed, made or removed, as a read-only disk would, until thawed: by
+/// the flag that makes it immutable, or for any user but root by its permissions.
 class FrozenFolder {
 public:
-    explicit FrozenFolder(std::string path) : path(std::move(path)) { frozen = SetFlag(true); }
+    explicit FrozenFolder(std::string path) : path(std::move(path)) {
+        if (SetFlag(true))
+            reason = "Operation not permitted";
+        else if (geteuid() != 0 && chmod(this->path.c_str(), 0555) == 0)
+            reason = "Permission denied";
+    }
     ~FrozenFolder() { Thaw(); }
     FrozenFolder(const FrozenFolder&) = delete;
     FrozenFolder& operator=(const FrozenFolder&) = delete;
 
     void Thaw() {
-        if (frozen)
-            frozen = !SetFlag(false);
+        if (reason == "Operation not permitted")
+            SetFlag(false);
+        else if (!reason.empty())
+            chmod(path.c_str(), 0755);
+        reason.clear();
     }
 
-    bool frozen = false;
+    /// The system's words for what a rename in it meets; empty where it could not be frozen.
+    std::string reason;
 
 private:
     bool SetFlag(bool immutable) const {
@@ -285,18 +295,17 @@ TEST_F(ChangedFiles, ADamagedFileThatCannotBeSetAsideIsNeverReplaced) {
     Store(kGameFile, damaged);
     ASSERT_TRUE(Files::CreateFolder(game.DataFolder() + "/SaveData/GameData/_TD"));
     FrozenFolder frozen(Files::FolderOf(GamePath()));
-    if (!frozen.frozen)
+    if (frozen.reason.empty())
         GTEST_SKIP() << "No folder can be made immutable here";
+    const std::string reason = frozen.reason;
     game.Launch();
     ASSERT_TRUE(game.StepUntil([] { return Level::CurrentSceneIndex() == Level::SceneIndex::Intro; }));
-    EXPECT_EQ(
-        game.TakeErrors("nor renamed (Operation not permitted), and no save replaces it until it is: " + SavePath()),
-        1);
+    EXPECT_EQ(game.TakeErrors("nor renamed (" + reason + "), and no save replaces it until it is: " + SavePath()), 1);
     ConsolePrompt::ConsoleDisable();
     game.ClickThroughIntro();
     EXPECT_FALSE(SaveTheGame());
     EXPECT_THAT(game.warnings,
-                testing::Contains(HasSubstr("no save replaces it until it can be set aside: Operation not permitted")));
+                testing::Contains(HasSubstr("no save replaces it until it can be set aside: " + reason)));
     EXPECT_EQ(Stored(kGameFile), damaged);
 
     frozen.Thaw();
