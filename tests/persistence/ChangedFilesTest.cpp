@@ -26,6 +26,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kGameFile = "/SaveData/GameData/GameDataDemo.json";
+constexpr const char* kSettingsFile = "/SaveData/SettingsData/SettingsDataDemo.json";
 constexpr const char* kRunA = R"({"gameplayDataHasSession": true, "deathsDone": 6})";
 constexpr const char* kRunB = R"({"gameplayDataHasSession": true, "deathsDone": 9})";
 
@@ -47,7 +48,7 @@ bool SaveTheGame() {
 }
 
 /// Reads `path` and its folder's other files; what a change during play may put there and a save must not cost.
-std::string Text(const std::string& path) {
+std::string BytesAt(const std::string& path) {
     return Files::Read(path).bytes;
 }
 
@@ -65,7 +66,7 @@ protected:
     void Store(const std::string& file, std::string_view text) {
         ASSERT_TRUE(Files::Write(game.DataFolder() + file, text));
     }
-    std::string Stored(const std::string& file) const { return Text(game.DataFolder() + file); }
+    std::string Stored(const std::string& file) const { return BytesAt(game.DataFolder() + file); }
     std::string GamePath() const { return game.DataFolder() + kGameFile; }
     /// The same, as the game's messages name it.
     static std::string SavePath() { return PlatformDataMaster::PathGet_GameDataFile(0); }
@@ -73,7 +74,7 @@ protected:
     /// The save holds the run that the game plays, not another.
     void ExpectTheSaveThere(const std::string& path) const {
         ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << path;
-        const Json saved = Json::parse(Text(path), nullptr, false);
+        const Json saved = Json::parse(BytesAt(path), nullptr, false);
         EXPECT_EQ(saved.value("deathsDone", -1), Data::game()->deathsDone) << path;
         EXPECT_EQ(saved.value("myGameDataIndex", -1), 0) << path;
     }
@@ -108,10 +109,10 @@ void Relink(const std::string& path, const std::string& target) {
 const Change kChanges[] = {
     {"AnotherProgramWritesAnotherRun", false,
      [](const std::string& path, const std::string&) { ASSERT_TRUE(Files::Write(path, kRunB)); },
-     [](const std::string& path, const std::string&) { return Text(path + ".damaged"); }},
+     [](const std::string& path, const std::string&) { return BytesAt(path + ".damaged"); }},
     {"AnotherProgramWritesAnotherRunInPlace", false,
      [](const std::string& path, const std::string&) { std::ofstream(path, std::ios::trunc) << kRunB; },
-     [](const std::string& path, const std::string&) { return Text(path + ".damaged"); }},
+     [](const std::string& path, const std::string&) { return BytesAt(path + ".damaged"); }},
     {"ALinkIsPointedAtAnotherRun", true,
      [](const std::string& path, const std::string& data) {
          ASSERT_TRUE(Files::Write(data + "/synced/B.json", kRunB));
@@ -119,7 +120,7 @@ const Change kChanges[] = {
      },
      [](const std::string& path, const std::string& data) {
          EXPECT_EQ(LinkKeptAside(path), data + "/synced/B.json") << "the link is kept aside";
-         return Text(data + "/synced/B.json");
+         return BytesAt(data + "/synced/B.json");
      }},
     {"ALinkToAPlayersNotesAppearsWhereThereWasNone", false,
      [](const std::string& path, const std::string& data) {
@@ -128,7 +129,7 @@ const Change kChanges[] = {
      },
      [](const std::string& path, const std::string& data) {
          EXPECT_EQ(LinkKeptAside(path), data + "/home/notes.txt") << "the link is kept aside";
-         return Text(data + "/home/notes.txt") == "my notes" ? std::string(kRunB) : "the notes were written over";
+         return BytesAt(data + "/home/notes.txt") == "my notes" ? std::string(kRunB) : "the notes were written over";
      }},
     {"ALinkToAFileYetToBeAppears", false,
      [](const std::string& path, const std::string& data) {
@@ -177,27 +178,35 @@ INSTANTIATE_TEST_SUITE_P(, ChangeDuringPlay, testing::ValuesIn(kChanges),
                          [](const auto& each) { return each.param.name; });
 
 TEST_F(ChangedFiles, ASyncingToolThatWritesTheSameBytesAgainCostsNothing) {
-    Store("/synced/A.json", kRunA);
-    ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(GamePath())));
-    fs::create_symlink(game.DataFolder() + "/synced/A.json", GamePath());
+    const std::string settings = game.DataFolder() + kSettingsFile;
+    const std::string synced = game.DataFolder() + "/synced/settings.json";
+    ASSERT_TRUE(Files::Write(synced, R"({"volumeMusic": 0.25})"));
+    ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(settings)));
+    fs::create_symlink(synced, settings);
+    Store(kGameFile, kRunA);
     game.LaunchIntoRoom();
-    for (const std::string& file : {std::string(kGameFile), std::string("/synced/A.json")}) {
-        ASSERT_TRUE(SaveTheGame());
-        // A new file with the same bytes, a minute newer.
-        const std::string path = game.DataFolder() + file;
-        const std::string bytes = Stored(file);
-        ASSERT_TRUE(fs::remove("/synced/A.json" == file ? path : game.DataFolder() + "/synced/A.json"));
-        Store("/synced/A.json", bytes);
+    // A new file with the same bytes, a minute newer, as such a tool writes it.
+    const auto resync = [](const std::string& file) {
+        const std::string bytes = BytesAt(file);
+        ASSERT_TRUE(fs::remove(file));
+        ASSERT_TRUE(Files::Write(file, bytes));
         const timespec later[] = {{time(nullptr) + 60, 0}, {time(nullptr) + 60, 0}};
-        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
+        ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), later, 0), 0);
+    };
+    // First what the game read or wrote at the start, then what a save wrote.
+    for (int round = 0; round < 2; ++round) {
+        resync(GamePath());
+        resync(synced);
         Data::game()->deathsDone += 1;
         ASSERT_TRUE(SaveTheGame());
-        ExpectTheSaveThere(game.DataFolder() + "/synced/A.json");
-        EXPECT_TRUE(fs::is_symlink(GamePath()));
+        ASSERT_TRUE(Now(Data::SaveSettings()));
     }
+    ExpectTheSaveThere(GamePath());
+    EXPECT_TRUE(fs::is_symlink(settings));
+    EXPECT_EQ(Json::parse(BytesAt(synced))["volumeMusic"], 0.25);
     EXPECT_EQ(WarningsOfAChange(), 0);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(GamePath() + ".damaged")));
-    EXPECT_FALSE(fs::exists(game.DataFolder() + "/synced/A.json.damaged"));
+    for (const std::string& path : {GamePath(), settings, synced})
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".damaged"))) << path;
 }
 
 TEST_F(ChangedFiles, ASaveNeverMakesAgainAFolderThatIsGone) {
