@@ -47,7 +47,7 @@ bool SaveTheGame() {
     return Now(Data::SaveGame(Data::GameSavingReason::debug));
 }
 
-/// Reads `path` and its folder's other files; what a change during play may put there and a save must not cost.
+/// What the file at `path` holds; empty where it cannot be read.
 std::string BytesAt(const std::string& path) {
     return Files::Read(path).bytes;
 }

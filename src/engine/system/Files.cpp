@@ -212,7 +212,8 @@ mode_t ModeOfReplacement(const Place& place) {
 
 /// Whether a read that failed so may well succeed at another try, the file being whole.
 bool IsPassing(int error) {
-    static constexpr int kPassing[] = {EIO, EMFILE, ENFILE, ENOMEM, ENOBUFS, EAGAIN, EINTR, ETIMEDOUT, EBUSY, ESTALE};
+    static constexpr int kPassing[] = {EIO,   EMFILE,    ENFILE, ENOMEM, ENOBUFS, EAGAIN,
+                                       EINTR, ETIMEDOUT, EBUSY,  ESTALE, ENOTCONN};
     return std::ranges::find(kPassing, error) != std::end(kPassing);
 }
 
