@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -452,4 +454,25 @@ TEST_F(ChangedFiles, ADeleteRemovesOnlyWhatTheGameReadOrWrote) {
     EXPECT_TRUE(Now(Data::DeleteGameData(0)));
     EXPECT_FALSE(fs::exists(GamePath())) << "what the game wrote goes";
     EXPECT_FALSE(fs::exists(GamePath() + ".damaged2"));
+}
+
+TEST_F(ChangedFiles, ASaveThatCannotBeWrittenLeavesWhatChangedWhereItWas) {
+    Store(kGameFile, kRunA);
+    game.LaunchIntoRoom();
+    ASSERT_TRUE(Files::Write(GamePath(), kRunB));
+    // A limit on file size acts as a disk that is full.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{std::strlen(kRunB), usual.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    EXPECT_FALSE(SaveTheGame());
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(Stored(kGameFile), kRunB);
+    EXPECT_FALSE(fs::exists(GamePath() + ".damaged"));
+    EXPECT_THAT(game.warnings, testing::Contains(HasSubstr("(File too large)")));
+
+    EXPECT_TRUE(SaveTheGame());
+    EXPECT_EQ(Stored(std::string(kGameFile) + ".damaged"), kRunB);
+    ExpectTheSaveThere(GamePath());
 }

@@ -202,12 +202,16 @@ bool KeepAside(const std::string& path, std::string& aside) {
     return false;
 }
 
+mode_t ModeOfNewFile() {
+    return 0666 & ~CurrentUmask();
+}
+
 /// The permissions of what a write replaces, where that is a file; otherwise those of a new file.
 mode_t ModeOfReplacement(const Place& place) {
     struct stat status {};
     if (place.refusal.empty() && stat(place.path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
         return status.st_mode & 0777;
-    return 0666 & ~CurrentUmask();
+    return ModeOfNewFile();
 }
 
 /// Whether a read that failed so may well succeed at another try, the file being whole.
@@ -269,26 +273,28 @@ std::string Difference(const Stamp& expected, const Stamp& now, const std::strin
     return "another file stands there";
 }
 
-/// Sets aside what stands at the path where it is not what was expected, a link as a link, and says so in `result`;
-/// false where that was needed and could not be done.
-bool SetAsideWhatChanged(const std::string& path, const Stamp& expected, WriteResult& result) {
-    const Place place = PlaceOf(path);
+/// What stands at a path that is not what was expected there, to be set aside before anything takes its place.
+struct Change {
+    std::string how;  ///< As in WriteResult; empty where nothing need be set aside.
+    std::string what; ///< The path itself where its link changed, otherwise where its link ends.
+};
+
+Change ChangeAt(const std::string& path, const Place& place, const Stamp& expected) {
     if (!place.refusal.empty())
-        return true; // Set aside as a link that is not followed.
+        return {}; // Set aside as a link that is not followed.
     const Stamp now = Look(path);
-    result.changed = Difference(expected, now, place.path);
-    const std::string& changed = now.link != expected.link ? path : place.path;
+    Change change{Difference(expected, now, place.path), now.link != expected.link ? path : place.path};
     // A folder is not moved: the write fails on it, and costs nothing.
-    if (std::error_code error; result.changed.empty() || fs::is_directory(fs::symlink_status(changed, error))) {
-        result.changed.clear();
-        return true;
-    }
-    if (KeepAside(changed, result.setAside))
-        return true;
-    result.reason =
-        fmt::format("what stands there changed since it was read, and cannot be set aside: {}", SystemReason());
-    result.error = Failure(path, result.reason).error;
-    return false;
+    if (std::error_code error; change.how.empty() || fs::is_directory(fs::symlink_status(change.what, error)))
+        return {};
+    return change;
+}
+
+/// Sets aside what changed, saying where in `aside`; why it could not, where it could not.
+std::string SetAsideChange(const Change& change, std::string& aside) {
+    if (change.how.empty() || KeepAside(change.what, aside))
+        return "";
+    return "what stands there changed since it was read, and cannot be set aside: " + SystemReason();
 }
 
 ReadResult TooLarge(std::size_t mostBytes) {
@@ -340,6 +346,16 @@ bool IsTemporaryName(std::string_view name, std::string_view of) {
     const std::string_view letters = name.substr(of.size() + kTemporaryMark.size());
     return letters.size() == kTemporaryLetters &&
            std::ranges::all_of(letters, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+/// Puts a written temporary file in the place, once what must go first has been set aside; why it could not, where
+/// it could not.
+std::string PutInPlace(const std::string& temporary, const Place& place, const Change& change, std::string& aside) {
+    if (std::string reason = SetAsideChange(change, aside); !reason.empty())
+        return reason;
+    if (!place.refusal.empty() && !KeepAside(place.path, aside))
+        return "the link there cannot be set aside: " + SystemReason();
+    return rename(temporary.c_str(), place.path.c_str()) == 0 ? "" : SystemReason();
 }
 
 /// Reads what the path's links end in, as Read does, leaving the stamp's link to the caller.
@@ -399,11 +415,15 @@ Stamp Look(const std::string& path) {
 
 WriteResult Write(const std::string& path, std::string_view bytes, const WriteOptions& options) {
     WriteResult result;
-    if (!CheckFolder(path, options, result) ||
-        (options.expected && !SetAsideWhatChanged(path, *options.expected, result)))
+    if (!CheckFolder(path, options, result))
         return result;
-    // The new file takes the place of a followed link's target, so that the link stays.
-    const Place place = PlaceOf(path);
+    // The new file takes the place of a followed link's target, so that the link stays; where the link itself is
+    // not the one expected, it goes aside, and the file takes its place.
+    Place place = PlaceOf(path);
+    const Change change = options.expected ? ChangeAt(path, place, *options.expected) : Change();
+    result.changed = change.how;
+    if (change.what == path)
+        place.path = path;
     const std::string folder = FolderOf(place.path);
     std::string temporary = fmt::format("{}/{}{}{}{}", folder, kTemporaryStart,
                                         TemporaryStem(fs::path(place.path).filename().string(), folder), kTemporaryMark,
@@ -415,15 +435,13 @@ WriteResult Write(const std::string& path, std::string_view bytes, const WriteOp
         return result;
     }
     // A temporary file is made for the owner alone; the file it becomes keeps what it replaces open to as many.
-    fchmod(file.number, ModeOfReplacement(place));
+    fchmod(file.number, change.how.empty() ? ModeOfReplacement(place) : ModeOfNewFile());
     result.unfollowedLink = place.refusal;
     struct stat written {};
     if (!WriteAll(file, bytes) || fsync(file.number) != 0 || fstat(file.number, &written) != 0)
         result.reason = SystemReason();
-    else if (!place.refusal.empty() && !KeepAside(place.path, result.setAside))
-        result.reason = "the link there cannot be set aside: " + SystemReason();
-    else if (rename(temporary.c_str(), place.path.c_str()) != 0)
-        result.reason = SystemReason();
+    else
+        result.reason = PutInPlace(temporary, place, change, result.setAside);
     if (result.reason.empty()) {
         SyncFolder(folder);
         // What was written, not what may have taken its place since.
@@ -464,11 +482,10 @@ bool Exists(const std::string& path) {
 DeleteResult Delete(const std::string& path, const Stamp* expected) {
     DeleteResult result{.unfollowedLink = PlaceOf(path).refusal};
     if (expected) {
-        WriteResult kept;
-        if (!SetAsideWhatChanged(path, *expected, kept))
+        const Change change = ChangeAt(path, PlaceOf(path), *expected);
+        if (!SetAsideChange(change, result.setAside).empty())
             return result;
-        result.setAside = kept.setAside;
-        result.changed = kept.changed;
+        result.changed = change.how;
     }
     result.deleted = unlink(PlaceOf(path).path.c_str()) == 0 || errno == ENOENT;
     return result;
