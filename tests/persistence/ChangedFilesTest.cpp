@@ -476,3 +476,15 @@ TEST_F(ChangedFiles, ASaveThatCannotBeWrittenLeavesWhatChangedWhereItWas) {
     EXPECT_EQ(Stored(std::string(kGameFile) + ".damaged"), kRunB);
     ExpectTheSaveThere(GamePath());
 }
+
+TEST_F(ChangedFiles, ALinkThatIsRemovedDuringPlayLeavesTheSaveItsPlace) {
+    Store("/synced/A.json", kRunA);
+    ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(GamePath())));
+    fs::create_symlink(game.DataFolder() + "/synced/A.json", GamePath());
+    game.LaunchIntoRoom();
+    ASSERT_TRUE(fs::remove(GamePath()));
+    EXPECT_TRUE(SaveTheGame());
+    ExpectTheSaveThere(GamePath());
+    EXPECT_EQ(Stored("/synced/A.json"), kRunA);
+    EXPECT_EQ(WarningsOfAChange(), 0);
+}

@@ -285,7 +285,8 @@ Change ChangeAt(const std::string& path, const Place& place, const Stamp& expect
     const Stamp now = Look(path);
     Change change{Difference(expected, now, place.path), now.link != expected.link ? path : place.path};
     // A folder is not moved: the write fails on it, and costs nothing.
-    if (std::error_code error; change.how.empty() || fs::is_directory(fs::symlink_status(change.what, error)))
+    if (std::error_code error;
+        change.how.empty() || !Taken(change.what) || fs::is_directory(fs::symlink_status(change.what, error)))
         return {};
     return change;
 }
