@@ -23,7 +23,7 @@ std::optional<R> ReadStored(const std::string& path, const std::function<std::op
     try {
         if (std::optional<R> record = read())
             return record;
-        Storage::SetAside(path, "it is empty or unreadable");
+        Storage::SetAside(path, Storage::WhyNothingWasLoaded(path));
     } catch (const JsonError&) {
         Storage::SetAside(path, "it is damaged");
     } catch (const std::exception& error) {

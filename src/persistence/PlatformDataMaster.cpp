@@ -74,16 +74,21 @@ void PlatformDataMaster::RemoveLeftovers() {
 }
 
 void PlatformDataMaster::SetAside(const std::string& path, std::string_view why) {
-    const Files::SetAsideResult kept = Files::SetAside(path);
-    if (kept.nothingThere)
-        return;
-    WarnOfUnfollowedLink(path, kept.unfollowedLink, "the link itself is set aside");
-    ReportSetAside(path, why, kept.aside);
+    if (PlatformMaster::PlatformIsComputer())
+        StorageBackends::_SetAside_Desktop(path, why);
 }
 
-void PlatformDataMaster::ReportSetAside(const std::string& path, std::string_view why, const std::string& aside) {
-    ReportError(!aside.empty() ? fmt::format("A saved file could not be loaded ({}). It was kept as: {}", why, aside)
-                               : fmt::format("A saved file could not be loaded ({}) nor renamed: {}", why, path));
+std::string PlatformDataMaster::WhyNothingWasLoaded(const std::string& path) {
+    return PlatformMaster::PlatformIsComputer() ? StorageBackends::_WhyUnread_Desktop(path) : "it is empty";
+}
+
+void PlatformDataMaster::ReportSetAside(const std::string& path, std::string_view why, const std::string& aside,
+                                        std::string_view whyNotRenamed) {
+    ReportError(!aside.empty()
+                    ? fmt::format("A saved file could not be loaded ({}). It was kept as: {}", why, aside)
+                    : fmt::format("A saved file could not be loaded ({}) nor renamed ({}), and no save replaces it "
+                                  "until it is: {}",
+                                  why, whyNotRenamed, path));
 }
 
 void PlatformDataMaster::ReportError(const std::string& text) {

@@ -69,9 +69,12 @@ public:
 
     /// Renames a file that is of no use, if there is one, so that no save overwrites it, and tells the player.
     static void SetAside(const std::string& path, std::string_view why);
+    /// Why the last load of `path` gave no text, such as "it is a folder" or "it is empty".
+    static std::string WhyNothingWasLoaded(const std::string& path);
     /// Tells the player that the file at `path`, of no use for that reason, was kept at `aside`, or could not be
-    /// where `aside` is empty.
-    static void ReportSetAside(const std::string& path, std::string_view why, const std::string& aside);
+    /// renamed for the reason `whyNotRenamed` where `aside` is empty.
+    static void ReportSetAside(const std::string& path, std::string_view why, const std::string& aside,
+                               std::string_view whyNotRenamed = "");
 
     /// Tells both the console and the log.
     static void ReportError(const std::string& text);

@@ -5,8 +5,29 @@
 #include "engine/system/Preferences.h"
 #include "persistence/PlatformDataMaster.h"
 
+#include <map>
+#include <set>
+
 namespace Brivo::StorageBackends {
 namespace {
+
+/// What the game knows of a file that it keeps, from its last look at it.
+struct Known {
+    /// What stood there when the game last read, wrote or set aside there; none before the first look.
+    std::optional<Files::Stamp> stamp;
+    /// Why the last load read nothing, in the system's words where it gave any.
+    std::string whyUnread;
+    /// The file there could not be read, though it may be whole: no save replaces it until a load reads it.
+    bool unread = false;
+    /// Why the file there, which was of no use, could not be set aside; every save tries again first.
+    std::string stuck;
+    std::string whyOfNoUse; ///< Why it had to be set aside.
+};
+
+std::map<std::string, Known> known;
+/// The folders that stood at the first look or that the game made: none of them is made again once it is gone, as
+/// when the drive it was on is taken away, so that no save lands hidden on the disk beneath.
+std::set<std::string> folders;
 
 /// Warns of a failed save, with the system's reason where there is one.
 bool ReportSave(bool saved, const std::string& path, std::string_view reason = "") {
@@ -20,35 +41,141 @@ bool ReportSave(bool saved, const std::string& path, std::string_view reason = "
     return saved;
 }
 
+/// Makes the folder of `path` where the game has not seen it yet; false where it is gone.
+bool PrepareFolder(const std::string& path) {
+    const std::string folder = Files::FolderOf(path);
+    if (folders.contains(folder))
+        return Files::Exists(folder);
+    if (Files::CreateFolder(folder))
+        folders.insert(folder);
+    return true;
+}
+
+/// Tries again to set aside the file that a load found of no use; why the save cannot go on, where it cannot.
+std::string SetAsideWhatIsStuck(const std::string& path, Known& file) {
+    const Files::SetAsideResult kept = Files::SetAside(path);
+    if (!kept && !kept.nothingThere)
+        return fmt::format("the file there could not be loaded, and no save replaces it until it can be set aside: {}",
+                           kept.reason);
+    if (kept)
+        PlatformDataMaster::ReportSetAside(path, file.whyOfNoUse, kept.aside);
+    file.stuck.clear();
+    file.stamp = Files::Look(path);
+    return "";
+}
+
+/// Why no save may go to `path` now; empty where it may.
+std::string Refusal(const std::string& path, Known& file) {
+    if (file.unread && !Files::Look(path).present)
+        file.unread = false; // Nothing is there now that a save could cost.
+    if (file.unread)
+        return "the file there could not be read, and is kept until the game reads it: " + file.whyUnread;
+    return file.stuck.empty() ? "" : SetAsideWhatIsStuck(path, file);
+}
+
+void ReportWhatTheSaveMet(const std::string& path, const Files::WriteResult& written) {
+    const std::string_view after = written ? "saved in its place" : "could not save in its place";
+    if (!written.changed.empty() && !written.setAside.empty()) {
+        Log::Warning(
+            "The saved file {} changed since the game read or wrote it, as {}. The save kept that as {} and {}.", path,
+            written.changed, written.setAside, after);
+    } else if (!written.setAside.empty()) {
+        PlatformDataMaster::WarnOfUnfollowedLink(path, written.unfollowedLink, "the link itself is set aside");
+        PlatformDataMaster::ReportError(
+            fmt::format("A save met a link that it does not follow at {}, as {}. It kept the link as {} and {}.", path,
+                        written.unfollowedLink, written.setAside, after));
+    } else {
+        PlatformDataMaster::WarnOfUnfollowedLink(path, written.unfollowedLink, "the save does not take its place");
+    }
+}
+
 } // namespace
 
 Task<bool> _Save_Desktop(std::string path, std::string data) {
-    const Files::WriteResult written = Files::Write(path, data);
-    if (!written.setAside.empty()) {
-        PlatformDataMaster::WarnOfUnfollowedLink(path, written.unfollowedLink, "the link itself is set aside");
-        PlatformDataMaster::ReportSetAside(path, written.unfollowedLink, written.setAside);
-    } else {
-        PlatformDataMaster::WarnOfUnfollowedLink(path, written.unfollowedLink, "the save does not take its place");
+    Known& file = known[path];
+    if (const std::string refusal = Refusal(path, file); !refusal.empty())
+        co_return ReportSave(false, path, refusal);
+    const std::string folder = Files::FolderOf(path);
+    const Files::WriteResult written = Files::Write(
+        path, data, {.expected = file.stamp ? &*file.stamp : nullptr, .createFolder = !folders.contains(folder)});
+    ReportWhatTheSaveMet(path, written);
+    if (written) {
+        file.stamp = written.stamp;
+        folders.insert(folder);
+    } else if (!written.setAside.empty()) {
+        file.stamp = Files::Look(path);
     }
     co_return ReportSave(static_cast<bool>(written), path, written.reason);
 }
 
 Task<std::string> _Load_Desktop(std::string path) {
-    Files::CreateFolder(Files::FolderOf(path));
+    Known& file = known[path];
+    if (!PrepareFolder(path)) {
+        file.unread = true;
+        file.whyUnread = "its folder is not there";
+        co_return PlatformDataMaster::LOAD_FAILED_DATA_VALUE;
+    }
     Files::ReadResult read = Files::Read(path, PlatformDataMaster::MOST_BYTES_LOADED);
     if (read.status == Files::ReadStatus::TooLarge)
         Log::Warning("The saved file {} is larger than any save of the game, {} bytes at most, and is not read.", path,
                      PlatformDataMaster::MOST_BYTES_LOADED);
+    file.whyUnread = read.reason;
+    file.unread = read.passing;
+    if (read || read.status == Files::ReadStatus::Missing) {
+        file.stamp = read.stamp;
+        file.stamp->digest = Files::Digest(read.bytes);
+        file.stuck.clear();
+    }
     co_return read ? std::move(read.bytes) : PlatformDataMaster::LOAD_FAILED_DATA_VALUE;
 }
 
 Task<bool> _Delete_Desktop(std::string path) {
+    Known& file = known[path];
+    if (const std::string refusal = Refusal(path, file); !refusal.empty()) {
+        Log::Warning("Failed to delete file at path: {} ({})", path, refusal);
+        co_return false;
+    }
     const Files::DeleteResult deleted =
-        Files::CreateFolder(Files::FolderOf(path)) ? Files::Delete(path) : Files::DeleteResult();
+        PrepareFolder(path) ? Files::Delete(path, file.stamp ? &*file.stamp : nullptr) : Files::DeleteResult();
     PlatformDataMaster::WarnOfUnfollowedLink(path, deleted.unfollowedLink, "the link itself is deleted");
+    if (!deleted.setAside.empty())
+        Log::Warning("The saved file {} changed since the game read or wrote it, as {}. It was kept as {} rather than "
+                     "deleted.",
+                     path, deleted.changed, deleted.setAside);
     if (!deleted)
         Log::Warning("Failed to delete file at path: {}", path);
+    else
+        file = {.stamp = Files::Look(path)};
     co_return deleted.deleted;
+}
+
+void _SetAside_Desktop(const std::string& path, std::string_view why) {
+    Known& file = known[path];
+    if (file.unread) {
+        PlatformDataMaster::ReportError(
+            fmt::format("A saved file could not be read ({}). It is left as it is, and no save replaces it until the "
+                        "game has read it: {}",
+                        file.whyUnread, path));
+        return;
+    }
+    const Files::SetAsideResult kept = Files::SetAside(path);
+    if (kept.nothingThere)
+        return;
+    PlatformDataMaster::WarnOfUnfollowedLink(path, kept.unfollowedLink, "the link itself is set aside");
+    PlatformDataMaster::ReportSetAside(path, why, kept.aside, kept.reason);
+    if (kept) {
+        file.stamp = Files::Look(path);
+    } else {
+        file.stuck = kept.reason;
+        file.whyOfNoUse = why;
+    }
+}
+
+std::string _WhyUnread_Desktop(const std::string& path) {
+    const std::string& why = known[path].whyUnread;
+    if (why.empty())
+        return "it is empty";
+    return why.starts_with("it ") ? why : "it could not be read: " + why;
 }
 
 Task<bool> _Save_WebGl(std::string path, std::string data) {

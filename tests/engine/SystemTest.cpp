@@ -13,14 +13,42 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 namespace engine {
 namespace {
 
 using testing::HasSubstr;
+
+/// The bytes that this process has read so far, as the system counts them; none where it does not.
+std::optional<std::uintmax_t> BytesRead() {
+    std::ifstream io("/proc/self/io");
+    for (std::string line; std::getline(io, line);)
+        if (line.starts_with("rchar:"))
+            return std::stoull(line.substr(6));
+    return std::nullopt;
+}
+
+/// Writes to `path` in a child that the system ends in the middle of the write, as a crash would.
+void CutShortAWrite(const std::string& path) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit tight{10, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        (void)Files::Write(path, std::string(1000, 'x'));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the write was not cut short";
+}
 
 class FilesTest : public testing::Test {
 protected:
@@ -253,14 +281,72 @@ TEST_F(FilesTest, AFileLargerThanTheReaderTakesIsRefusedUnread) {
     ASSERT_TRUE(Files::Write(path, "{}"));
     // Sparse, so that reading it whole would take long and all the memory a test may have.
     std::filesystem::resize_file(path, 3'000'000'000);
-    const auto start = std::chrono::steady_clock::now();
+    const std::optional<std::uintmax_t> before = BytesRead();
     EXPECT_EQ(Files::Read(path, 1'000'000).status, Files::ReadStatus::TooLarge);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    if (before) {
+        EXPECT_LT(*BytesRead() - *before, 4096u) << "it is not read";
+    }
 
     ASSERT_TRUE(Files::Write(path, std::string(100, 'x')));
     EXPECT_EQ(Files::Read(path, 99).status, Files::ReadStatus::TooLarge);
     EXPECT_EQ(Files::Read(path, 100).bytes, std::string(100, 'x'));
     EXPECT_EQ(Files::Read(path).bytes, std::string(100, 'x'));
+}
+
+TEST_F(FilesTest, AReadThatMayWorkAtAnotherTrySaysSoAndWhy) {
+    const std::string path = folder + "/save.json";
+    ASSERT_TRUE(Files::Write(path, "{}"));
+    rlimit usual{};
+    getrlimit(RLIMIT_NOFILE, &usual);
+    const int lowestFree = dup(0);
+    close(lowestFree);
+    // No descriptor left to open a file with.
+    const rlimit none{static_cast<rlim_t>(lowestFree), usual.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    const Files::ReadResult read = Files::Read(path);
+    setrlimit(RLIMIT_NOFILE, &usual);
+    EXPECT_EQ(read.status, Files::ReadStatus::Unreadable);
+    EXPECT_EQ(read.reason, "Too many open files");
+    EXPECT_TRUE(read.passing);
+
+    const Files::ReadResult folderRead = Files::Read(folder);
+    EXPECT_EQ(folderRead.reason, "it is a folder");
+    EXPECT_FALSE(folderRead.passing);
+    EXPECT_TRUE(Files::Read(path) && !Files::Read(path).passing);
+}
+
+TEST_F(FilesTest, ALongNameSavesThroughALinkAndItsLeftoversAreKnownFromAnyOthers) {
+    namespace fs = std::filesystem;
+    std::string accented;
+    for (int i = 0; i < 127; ++i)
+        accented += "\xC3\xA9";
+    const std::string names[] = {std::string(240, 'a'), std::string(255, 'b'), accented + "c", std::string(254, 'b')};
+    ASSERT_TRUE(Files::CreateFolder(folder + "/synced"));
+    for (const std::string& name : names) {
+        const std::string path = folder + "/save-" + name.substr(0, 1) + std::to_string(name.size()) + ".json";
+        fs::create_symlink(folder + "/synced/" + name, path);
+        ASSERT_TRUE(Files::Write(path, "first")) << name.size();
+        const Files::WriteResult second = Files::Write(path, "second");
+        ASSERT_TRUE(second) << second.error;
+        EXPECT_TRUE(fs::is_symlink(path));
+        EXPECT_EQ(Files::Read(folder + "/synced/" + name).bytes, "second");
+        CutShortAWrite(path);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder + "/synced"), {}), 2 * std::size(names))
+        << "each name left one leftover";
+    // The 254 b's and the 255 b's share the start that their leftovers' names can hold.
+    for (const std::string& name : names) {
+        const std::string path = folder + "/save-" + name.substr(0, 1) + std::to_string(name.size()) + ".json";
+        EXPECT_EQ(Files::RemoveLeftovers(path), 1) << name.size();
+        EXPECT_EQ(Files::Read(folder + "/synced/" + name).bytes, "second");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder + "/synced"), {}), std::size(names));
+
+    const std::string longest = folder + "/save-b255.json";
+    const Files::SetAsideResult kept = Files::SetAside(longest);
+    ASSERT_TRUE(kept) << kept.reason;
+    EXPECT_EQ(Files::Read(kept.aside).bytes, "second");
+    EXPECT_TRUE(Files::Write(longest, "third") && Files::SetAside(longest).aside != kept.aside);
 }
 
 TEST_F(FilesTest, WhatIsNoRegularFileIsUnreadableAtOnce) {
@@ -317,6 +403,30 @@ TEST_F(FilesTest, PreferencesOutliveADamagedFile) {
     EXPECT_TRUE(Preferences::Delete("a//key"));
     EXPECT_TRUE(!Preferences::Has("a//key") && Preferences::Has("other"));
     EXPECT_EQ(Files::Read(folder + "/preferences.json.damaged").bytes, "{cut");
+
+    std::vector<std::string> warnings;
+    Log::onMessage.Add(nullptr, [&warnings](Log::Severity, std::string_view text) { warnings.emplace_back(text); });
+    namespace fs = std::filesystem;
+    const std::string path = folder + "/preferences.json";
+    ASSERT_TRUE(Files::Write(folder + "/Documents/letter.txt", "Dear"));
+    fs::remove(path);
+    fs::create_symlink(folder + "/Documents", path);
+    EXPECT_TRUE(Preferences::Set("other", "again"));
+    EXPECT_EQ(fs::read_symlink(path + ".damaged2"), folder + "/Documents");
+    EXPECT_THAT(warnings, testing::Contains(testing::AllOf(HasSubstr("it is a link to a folder"),
+                                                           HasSubstr("kept as " + path + ".damaged2"))));
+
+    // Far larger than any texts kept there, and sparse.
+    fs::resize_file(path, 3'000'000'000);
+    const std::optional<std::uintmax_t> before = BytesRead();
+    EXPECT_EQ(Preferences::Get("other", "fallback"), "fallback");
+    if (before) {
+        EXPECT_LT(*BytesRead() - *before, 4096u) << "it is not read";
+    }
+    EXPECT_TRUE(Preferences::Set("other", "once more"));
+    EXPECT_EQ(fs::file_size(path + ".damaged3"), 3'000'000'000u);
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("(it is larger than")));
+    Log::onMessage.RemoveAll(nullptr);
 }
 
 class WebTest : public testing::Test {

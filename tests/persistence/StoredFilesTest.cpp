@@ -678,7 +678,9 @@ TEST_P(UnfollowedLink, IsSetAsideItselfWhereTheGameMeetsItAndWhatItNamesIsLeftAs
         ASSERT_TRUE(fs::remove(target) && Files::Write(target + "/letter.txt", "Dear"));
         EXPECT_TRUE(Now(stored.save()));
     }
-    EXPECT_EQ(game.TakeErrors("A saved file could not be loaded"), 1);
+    EXPECT_EQ(game.TakeErrors(lead == Lead::ToAFileThatBecomesAFolder ? "A save met a link that it does not follow"
+                                                                      : "A saved file could not be loaded"),
+              1);
     EXPECT_THAT(game.warnings,
                 testing::Contains(testing::AllOf(HasSubstr("/" + name + " is not followed"), HasSubstr("set aside"))));
     ConsolePrompt::ConsoleDisable();
@@ -720,9 +722,10 @@ TEST_F(StoredFiles, ASaveKeepsThePermissionsOfTheFileItReplacesAlsoThroughALink)
 
     const std::string path = game.DataFolder() + kGameFile;
     const std::string synced = game.DataFolder() + "/synced/game.json";
-    ASSERT_TRUE(Files::Write(synced, "{}"));
+    ASSERT_TRUE(Files::Write(synced, Stored(kGameFile)));
     ASSERT_TRUE(fs::remove(path));
     fs::create_symlink(synced, path);
+    game.ReloadSavedGame(); // A save replaces only what the game read.
     for (const mode_t mode : modes) {
         ASSERT_EQ(chmod(synced.c_str(), mode), 0);
         ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));

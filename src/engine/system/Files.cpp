@@ -31,6 +31,8 @@ constexpr std::string_view kTemporaryMark = ".unfinished-write-";
 constexpr int kTemporaryLetters = 6;
 /// As many links as the system follows in one path.
 constexpr int kMostLinks = 40;
+/// The longest name of a file where the system does not say.
+constexpr std::size_t kUsualMostNameBytes = 255;
 
 class Descriptor {
 public:
@@ -141,6 +143,37 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+std::size_t MostNameBytes(const std::string& folder) {
+    const long most = pathconf(folder.c_str(), _PC_NAME_MAX);
+    return most > 0 ? static_cast<std::size_t>(most) : kUsualMostNameBytes;
+}
+
+std::uint32_t Fnv1a(std::string_view bytes) {
+    std::uint32_t hash = 2166136261u;
+    for (const char byte : bytes)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
+    return hash;
+}
+
+/// What names made from a file's name carry of it within `room` bytes: the whole name, or where it is longer, its
+/// start, cut where a character ends, and a mark of the whole, so that each name still makes names of its own.
+std::string NameStem(std::string_view name, std::size_t room) {
+    if (name.size() <= room)
+        return std::string(name);
+    const std::string mark = fmt::format("~{:08x}", Fnv1a(name));
+    std::size_t kept = room > mark.size() ? room - mark.size() : 0;
+    while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80)
+        --kept;
+    return std::string(name.substr(0, kept)) + mark;
+}
+
+/// The name of a write's temporary files before their letters.
+std::string TemporaryStem(std::string_view name, const std::string& folder) {
+    const std::size_t around = kTemporaryStart.size() + kTemporaryMark.size() + kTemporaryLetters;
+    const std::size_t most = MostNameBytes(folder);
+    return NameStem(name, most > around ? most - around : 0);
+}
+
 /// Whether anything has this name, a link that leads nowhere too.
 bool Taken(const std::string& path) {
     std::error_code error;
@@ -149,8 +182,15 @@ bool Taken(const std::string& path) {
 
 /// The name that a file set aside from this path takes.
 std::string DamagedName(const std::string& path) {
-    return FreeName(
-        [&path](int number) { return number == 1 ? path + ".damaged" : fmt::format("{}.damaged{}", path, number); });
+    const std::string folder = FolderOf(path);
+    const std::string name = fs::path(path).filename().string();
+    const std::size_t most = MostNameBytes(folder);
+    return FreeName([&](int number) {
+        const std::string ending = number == 1 ? ".damaged" : fmt::format(".damaged{}", number);
+        if (name.size() + ending.size() <= most)
+            return path + ending;
+        return fmt::format("{}/{}{}", folder, NameStem(name, most > ending.size() ? most - ending.size() : 0), ending);
+    });
 }
 
 /// Moves what is at the path to the name that a file set aside takes, which `aside` then holds; false where it cannot.
@@ -162,25 +202,100 @@ bool KeepAside(const std::string& path, std::string& aside) {
     return false;
 }
 
+mode_t ModeOfNewFile() {
+    return 0666 & ~CurrentUmask();
+}
+
 /// The permissions of what a write replaces, where that is a file; otherwise those of a new file.
 mode_t ModeOfReplacement(const Place& place) {
     struct stat status {};
     if (place.refusal.empty() && stat(place.path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
         return status.st_mode & 0777;
-    return 0666 & ~CurrentUmask();
+    return ModeOfNewFile();
 }
 
-/// Why the folder is not there after trying to make it; empty where it is.
-std::string FolderProblem(const std::string& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (std::error_code ignored; fs::is_directory(folder, ignored))
-        return "";
-    return error ? error.message() : "something that is no folder is there";
+/// Whether a read that failed so may well succeed at another try, the file being whole.
+bool IsPassing(int error) {
+    static constexpr int kPassing[] = {EIO,   EMFILE,    ENFILE, ENOMEM, ENOBUFS, EAGAIN,
+                                       EINTR, ETIMEDOUT, EBUSY,  ESTALE, ENOTCONN};
+    return std::ranges::find(kPassing, error) != std::end(kPassing);
 }
 
 ReadResult Unreadable(std::string reason) {
     return {.status = ReadStatus::Unreadable, .reason = std::move(reason)};
+}
+
+/// Unreadable for the reason in errno.
+ReadResult SystemFailure() {
+    const int error = errno;
+    ReadResult result = Unreadable(SystemReason());
+    result.passing = IsPassing(error);
+    return result;
+}
+
+/// Where a path's links end, or why they are not followed, as a stamp keeps it.
+std::string LinkOf(const std::string& path, const Place& place) {
+    if (!place.refusal.empty())
+        return place.refusal;
+    return place.path == path ? "" : place.path;
+}
+
+void Identify(Stamp& stamp, const struct stat& status) {
+    stamp.present = true;
+    stamp.device = status.st_dev;
+    stamp.inode = status.st_ino;
+    stamp.size = static_cast<std::uint64_t>(status.st_size);
+    stamp.modifiedSeconds = status.st_mtim.tv_sec;
+    stamp.modifiedNanoseconds = status.st_mtim.tv_nsec;
+}
+
+/// How what stands at a path differs from what was expected there; empty where it is the same, or where nothing
+/// stands there that a write could cost.
+std::string Difference(const Stamp& expected, const Stamp& now, const std::string& place) {
+    if (now.link != expected.link) {
+        if (expected.link.empty())
+            return "a link stands there where there was none";
+        return now.link.empty() ? "the link that stood there is gone"
+                                : fmt::format("it is a link to {}, where it was a link to {}", now.link, expected.link);
+    }
+    if (!now.present)
+        return "";
+    if (!expected.present)
+        return "a file stands there where there was none";
+    if (now.device == expected.device && now.inode == expected.inode && now.size == expected.size &&
+        now.modifiedSeconds == expected.modifiedSeconds && now.modifiedNanoseconds == expected.modifiedNanoseconds)
+        return "";
+    if (now.size == expected.size && !expected.digest.empty()) {
+        const ReadResult read = Read(place, expected.size);
+        if (read && Digest(read.bytes) == expected.digest)
+            return "";
+    }
+    return "another file stands there";
+}
+
+/// What stands at a path that is not what was expected there, to be set aside before anything takes its place.
+struct Change {
+    std::string how;  ///< As in WriteResult; empty where nothing need be set aside.
+    std::string what; ///< The path itself where its link changed, otherwise where its link ends.
+};
+
+Change ChangeAt(const std::string& path, const Place& place, const Stamp& expected) {
+    if (!place.refusal.empty())
+        return {}; // Set aside as a link that is not followed.
+    const Stamp now = Look(path);
+    Change change{Difference(expected, now, place.path), now.link != expected.link ? path : place.path};
+    // A folder is not moved: the write fails on it, and costs nothing.
+    if (std::error_code error;
+        change.how.empty() || !Taken(change.what) || fs::is_directory(fs::symlink_status(change.what, error)))
+        return {};
+    return change;
+}
+
+/// Sets aside what changed, saying where in `aside`; why it could not, where it could not.
+std::string SetAsideChange(const Change& change, std::string& aside) {
+    if (change.how.empty() || KeepAside(change.what, aside))
+        return "";
+    return "what stands there changed since it was read, and cannot be set aside: " + SystemReason();
 }
 
 ReadResult TooLarge(std::size_t mostBytes) {
@@ -210,13 +325,15 @@ ReadResult ReadAll(const Descriptor& file, std::size_t expected, std::size_t mos
             if (count > 0)
                 bytes.append(block.data(), static_cast<std::size_t>(count));
             else if (errno != EINTR)
-                return Unreadable(SystemReason());
+                return SystemFailure();
             // A file may grow while it is read.
             if (bytes.size() > mostBytes)
                 return TooLarge(mostBytes);
         }
     } catch (const std::bad_alloc&) {
-        return Unreadable("there is not enough memory to read it");
+        ReadResult result = Unreadable("there is not enough memory to read it");
+        result.passing = true;
+        return result;
     }
     return {ReadStatus::Ok, std::move(bytes)};
 }
@@ -232,10 +349,18 @@ bool IsTemporaryName(std::string_view name, std::string_view of) {
            std::ranges::all_of(letters, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-} // namespace
+/// Puts a written temporary file in the place, once what must go first has been set aside; why it could not, where
+/// it could not.
+std::string PutInPlace(const std::string& temporary, const Place& place, const Change& change, std::string& aside) {
+    if (std::string reason = SetAsideChange(change, aside); !reason.empty())
+        return reason;
+    if (!place.refusal.empty() && !KeepAside(place.path, aside))
+        return "the link there cannot be set aside: " + SystemReason();
+    return rename(temporary.c_str(), place.path.c_str()) == 0 ? "" : SystemReason();
+}
 
-ReadResult Read(const std::string& path, std::size_t mostBytes) {
-    const Place place = PlaceOf(path);
+/// Reads what the path's links end in, as Read does, leaving the stamp's link to the caller.
+ReadResult ReadPlace(const Place& place, std::size_t mostBytes) {
     if (!place.refusal.empty())
         return {.status = ReadStatus::Unreadable, .reason = place.refusal, .unfollowedLink = place.refusal};
     // A device is not even opened. A pipe that takes the place of the file between the two looks is opened without
@@ -244,40 +369,86 @@ ReadResult Read(const std::string& path, std::size_t mostBytes) {
         return Unreadable(KindOf(kind.st_mode));
     const Descriptor file(open(place.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (!file.IsOpen())
-        return errno == ENOENT || errno == ENOTDIR ? ReadResult{} : Unreadable(SystemReason());
+        return errno == ENOENT || errno == ENOTDIR ? ReadResult{} : SystemFailure();
     struct stat kind {};
     if (fstat(file.number, &kind) != 0)
-        return Unreadable(SystemReason());
+        return SystemFailure();
     if (!S_ISREG(kind.st_mode))
         return Unreadable(KindOf(kind.st_mode));
     if (static_cast<std::uintmax_t>(kind.st_size) > mostBytes)
         return TooLarge(mostBytes);
-    return ReadAll(file, static_cast<std::size_t>(kind.st_size), mostBytes);
+    ReadResult result = ReadAll(file, static_cast<std::size_t>(kind.st_size), mostBytes);
+    if (result)
+        Identify(result.stamp, kind);
+    return result;
 }
 
-WriteResult Write(const std::string& path, std::string_view bytes) {
-    if (const std::string problem = FolderProblem(FolderOf(path)); !problem.empty())
-        return Failure(path, "its folder cannot be created: " + problem);
-    // The new file takes the place of a followed link's target, so that the link stays.
+/// Fails the write where its folder is not there, making it first where that is asked.
+bool CheckFolder(const std::string& path, const WriteOptions& options, WriteResult& result) {
+    const std::string folder = FolderOf(path);
+    if (options.createFolder) {
+        if (const FolderResult made = CreateFolder(folder); !made)
+            result = Failure(path, "its folder cannot be created: " + made.reason);
+    } else if (struct stat status{}; stat(folder.c_str(), &status) != 0) {
+        result = Failure(path, "its folder is not there: " + SystemReason());
+    } else if (!S_ISDIR(status.st_mode)) {
+        result = Failure(path, "its folder is not there: something that is no folder is there");
+    }
+    return result.error.empty();
+}
+
+} // namespace
+
+ReadResult Read(const std::string& path, std::size_t mostBytes) {
     const Place place = PlaceOf(path);
-    const fs::path target(place.path);
-    std::string temporary =
-        fmt::format("{}/{}{}{}{}", FolderOf(place.path), kTemporaryStart, target.filename().string(), kTemporaryMark,
-                    std::string(kTemporaryLetters, 'X'));
+    ReadResult result = ReadPlace(place, mostBytes);
+    result.stamp.link = LinkOf(path, place);
+    return result;
+}
+
+Stamp Look(const std::string& path) {
+    const Place place = PlaceOf(path);
+    Stamp stamp{.link = LinkOf(path, place)};
+    if (struct stat status{}; lstat(place.path.c_str(), &status) == 0)
+        Identify(stamp, status);
+    return stamp;
+}
+
+WriteResult Write(const std::string& path, std::string_view bytes, const WriteOptions& options) {
+    WriteResult result;
+    if (!CheckFolder(path, options, result))
+        return result;
+    // The new file takes the place of a followed link's target, so that the link stays; where the link itself is
+    // not the one expected, it goes aside, and the file takes its place.
+    Place place = PlaceOf(path);
+    const Change change = options.expected ? ChangeAt(path, place, *options.expected) : Change();
+    result.changed = change.how;
+    if (change.what == path)
+        place.path = path;
+    const std::string folder = FolderOf(place.path);
+    std::string temporary = fmt::format("{}/{}{}{}{}", folder, kTemporaryStart,
+                                        TemporaryStem(fs::path(place.path).filename().string(), folder), kTemporaryMark,
+                                        std::string(kTemporaryLetters, 'X'));
     const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
-    if (!file.IsOpen())
-        return Failure(path, SystemReason());
+    if (!file.IsOpen()) {
+        result.reason = SystemReason();
+        result.error = Failure(path, result.reason).error;
+        return result;
+    }
     // A temporary file is made for the owner alone; the file it becomes keeps what it replaces open to as many.
-    fchmod(file.number, ModeOfReplacement(place));
-    WriteResult result{.unfollowedLink = place.refusal};
-    if (!WriteAll(file, bytes) || fsync(file.number) != 0)
+    fchmod(file.number, change.how.empty() ? ModeOfReplacement(place) : ModeOfNewFile());
+    result.unfollowedLink = place.refusal;
+    struct stat written {};
+    if (!WriteAll(file, bytes) || fsync(file.number) != 0 || fstat(file.number, &written) != 0)
         result.reason = SystemReason();
-    else if (!place.refusal.empty() && !KeepAside(place.path, result.setAside))
-        result.reason = "the link there cannot be set aside: " + SystemReason();
-    else if (rename(temporary.c_str(), place.path.c_str()) != 0)
-        result.reason = SystemReason();
+    else
+        result.reason = PutInPlace(temporary, place, change, result.setAside);
     if (result.reason.empty()) {
-        SyncFolder(FolderOf(place.path));
+        SyncFolder(folder);
+        // What was written, not what may have taken its place since.
+        result.stamp.link = place.refusal.empty() ? LinkOf(path, place) : "";
+        Identify(result.stamp, written);
+        result.stamp.digest = Digest(bytes);
     } else {
         result.error = Failure(path, result.reason).error;
         unlink(temporary.c_str());
@@ -292,7 +463,7 @@ int RemoveLeftovers(const std::string& path) {
         places.push_back(target);
     for (const fs::path place : places) {
         std::error_code error;
-        const std::string name = place.filename().string();
+        const std::string name = TemporaryStem(place.filename().string(), FolderOf(place.string()));
         // Stepping with an error code, so that a folder that cannot be listed to the end stops the search quietly.
         for (fs::directory_iterator entry(place.parent_path(), error), end; !error && entry != end;
              entry.increment(error))
@@ -309,9 +480,16 @@ bool Exists(const std::string& path) {
     return fs::exists(path, error);
 }
 
-DeleteResult Delete(const std::string& path) {
-    const Place place = PlaceOf(path);
-    return {unlink(place.path.c_str()) == 0 || errno == ENOENT, place.refusal};
+DeleteResult Delete(const std::string& path, const Stamp* expected) {
+    DeleteResult result{.unfollowedLink = PlaceOf(path).refusal};
+    if (expected) {
+        const Change change = ChangeAt(path, PlaceOf(path), *expected);
+        if (!SetAsideChange(change, result.setAside).empty())
+            return result;
+        result.changed = change.how;
+    }
+    result.deleted = unlink(PlaceOf(path).path.c_str()) == 0 || errno == ENOENT;
+    return result;
 }
 
 bool Move(const std::string& from, const std::string& to) {
@@ -323,9 +501,13 @@ SetAsideResult SetAside(const std::string& path) {
     SetAsideResult result{.unfollowedLink = place.refusal};
     if (!Taken(place.path))
         result.nothingThere = true;
-    else
-        KeepAside(place.path, result.aside);
+    else if (!KeepAside(place.path, result.aside))
+        result.reason = SystemReason();
     return result;
+}
+
+std::string Digest(std::string_view bytes) {
+    return fmt::format("{:016x}", std::hash<std::string_view>()(bytes));
 }
 
 std::string FreeName(const std::function<std::string(int number)>& nameOf) {
@@ -335,10 +517,12 @@ std::string FreeName(const std::function<std::string(int number)>& nameOf) {
     return name;
 }
 
-bool CreateFolder(const std::string& path) {
+FolderResult CreateFolder(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
-    return fs::is_directory(path, error);
+    if (std::error_code ignored; fs::is_directory(path, ignored))
+        return {};
+    return {error ? error.message() : "something that is no folder is there"};
 }
 
 std::string FolderOf(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -24,6 +25,20 @@ enum class ReadStatus {
     TooLarge,
 };
 
+/// What stood at a path when it was read or written: enough to tell later whether anything else took its place.
+struct Stamp {
+    std::string link;     ///< Where the path's links end, or why they are not followed; empty where it is no link.
+    bool present = false; ///< Something stood there.
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    /// The Digest of the bytes, so that a file written again with the same bytes, as folder-syncing tools do, counts
+    /// as the same. A write fills it; a reader that wants that fills it with the Digest of what it read.
+    std::string digest;
+};
+
 struct ReadResult {
     ReadStatus status = ReadStatus::Missing;
     std::string bytes; ///< Empty unless the status is Ok.
@@ -33,6 +48,11 @@ struct ReadResult {
     /// Why the link at the path was not followed, such as "it is a link to a folder, /home/me"; empty where the path
     /// is no link or its link was followed.
     std::string unfollowedLink;
+    /// The failure may pass, as a read error of the disk or a lack of descriptors or memory does: the file itself may
+    /// be whole, and read at another try.
+    bool passing = false;
+    /// What was read, or that nothing was there; without its digest.
+    Stamp stamp;
 
     explicit operator bool() const { return status == ReadStatus::Ok; }
 };
@@ -41,14 +61,36 @@ struct WriteResult {
     std::string error;          ///< What went wrong, naming the path; empty on success.
     std::string reason;         ///< The system's words for what went wrong, such as "No space left on device".
     std::string unfollowedLink; ///< As in ReadResult.
-    std::string setAside;       ///< Where the link that was not followed was kept; empty where none was.
+    /// Where what stood at the path was kept, a link that was not followed or what was not the expected file; empty
+    /// where nothing was set aside.
+    std::string setAside;
+    /// How what stood at the path differed from the expected file, such as "another file is there"; empty where it
+    /// did not.
+    std::string changed;
+    Stamp stamp; ///< What was written.
 
     explicit operator bool() const { return error.empty(); }
+};
+
+struct WriteOptions {
+    /// What the caller last read or wrote at the path. Anything else that stands there, another file or another
+    /// link, is set aside first, a link as a link; where nothing stood, anything there now counts as else.
+    const Stamp* expected = nullptr;
+    /// Whether a missing folder is made, with its parents; otherwise the write fails.
+    bool createFolder = true;
+};
+
+struct FolderResult {
+    std::string reason; ///< Why the folder is not there; empty where it is.
+
+    explicit operator bool() const { return reason.empty(); }
 };
 
 struct DeleteResult {
     bool deleted = false;       ///< Nothing is there afterwards.
     std::string unfollowedLink; ///< As in ReadResult.
+    std::string setAside;       ///< As in WriteResult: where what was not the expected file was kept.
+    std::string changed;        ///< As in WriteResult.
 
     explicit operator bool() const { return deleted; }
 };
@@ -57,31 +99,39 @@ struct SetAsideResult {
     std::string aside;          ///< The new path; empty where nothing was there or it could not be renamed.
     bool nothingThere = false;  ///< There was nothing to set aside, which is no failure.
     std::string unfollowedLink; ///< As in ReadResult.
+    std::string reason;         ///< Why it could not be renamed, in the system's words.
 
     explicit operator bool() const { return !aside.empty(); }
 };
 
 /// Refuses a file of more than `mostBytes` as TooLarge without reading it.
 ReadResult Read(const std::string& path, std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
-/// Replaces the file, creating its folder. A file that replaces another takes its permissions, those of a followed
-/// link's target; only a file that did not exist gets those of a new file. After a failure, a crash or a power cut the
-/// old file is still whole.
-[[nodiscard]] WriteResult Write(const std::string& path, std::string_view bytes);
+/// Replaces the file. A file that replaces another takes its permissions, those of a followed link's target; only a
+/// file that did not exist gets those of a new file. After a failure, a crash or a power cut the old file is still
+/// whole. A target whose name is too long to be given a temporary name beside it is given a shortened one.
+[[nodiscard]] WriteResult Write(const std::string& path, std::string_view bytes, const WriteOptions& options = {});
+/// What stands at a path now, without its digest.
+Stamp Look(const std::string& path);
+/// A short digest of bytes, to tell a file from another of the same length. Quick, and no guard against a file made
+/// to match: what may write the file may replace it anyway.
+std::string Digest(std::string_view bytes);
 /// Removes what writes to this path that were cut short left beside it, and nothing else; answers how many.
 int RemoveLeftovers(const std::string& path);
 
 /// Whether there is a file or folder there, following links.
 bool Exists(const std::string& path);
-DeleteResult Delete(const std::string& path);
+/// With `expected`, removes only that file: anything else that stands there is set aside instead, as a write does.
+DeleteResult Delete(const std::string& path, const Stamp* expected = nullptr);
 /// Renames a file; fails rather than replace another.
 bool Move(const std::string& from, const std::string& to);
-/// Renames a file to `path` + ".damaged", or ".damaged2" and on where that is taken.
+/// Renames a file to `path` + ".damaged", or ".damaged2" and on where that is taken; a name too long for that is
+/// shortened first.
 SetAsideResult SetAside(const std::string& path);
 /// The first of the names that `nameOf` gives for 1, 2, 3 and on where nothing is, not even a link that leads nowhere.
 std::string FreeName(const std::function<std::string(int number)>& nameOf);
 
 /// Creates a folder with its parents; true when it exists afterwards.
-bool CreateFolder(const std::string& path);
+FolderResult CreateFolder(const std::string& path);
 /// The path without its last part.
 std::string FolderOf(const std::string& path);
 /// Where this user's files for an application belong, without a closing slash; empty when there is no such place.

@@ -1,5 +1,6 @@
 #include "engine/system/Preferences.h"
 
+#include "engine/core/Log.h"
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
 
@@ -12,28 +13,60 @@ namespace {
 
 using Table = nlohmann::ordered_json;
 
+/// Far more than the texts kept here take, which may be whole saves; a larger file is none of ours, and is not read.
+constexpr std::size_t kMostBytes = 256 * 1024 * 1024;
+
 std::string Path() {
     return Application::PersistentDataPath() + "/preferences.json";
 }
 
-/// Nothing when there is a file that cannot be understood.
-std::optional<Table> Load() {
-    const Files::ReadResult file = Files::Read(Path());
-    if (file.status == Files::ReadStatus::Missing)
-        return Table::object();
-    Table table = Table::parse(file.bytes, nullptr, false);
-    return table.is_object() ? std::optional(std::move(table)) : std::nullopt;
+struct Loaded {
+    std::optional<Table> table; ///< Nothing when there is a file that cannot be read or understood.
+    Files::ReadResult file;
+};
+
+Loaded Load() {
+    Loaded loaded{.file = Files::Read(Path(), kMostBytes)};
+    if (loaded.file.status == Files::ReadStatus::Missing) {
+        loaded.table = Table::object();
+    } else if (loaded.file) {
+        Table table = Table::parse(loaded.file.bytes, nullptr, false);
+        if (table.is_object())
+            loaded.table = std::move(table);
+    }
+    return loaded;
 }
 
 std::optional<std::string> Find(const std::string& key) {
-    const std::optional<Table> table = Load();
+    const std::optional<Table> table = Load().table;
     if (!table || !table->contains(key) || !table->at(key).is_string())
         return std::nullopt;
     return table->at(key).get<std::string>();
 }
 
+/// Sets aside a file that could not be read or understood, so that a change does not cost what it held; false where
+/// that cannot be done, or where the file may be whole and could be read at another try.
+bool SetAside(const Files::ReadResult& file) {
+    const std::string why = file ? "it is damaged" : file.reason;
+    if (file.passing) {
+        Log::Warning("The preferences in {} could not be read ({}), and no change is stored over them.", Path(), why);
+        return false;
+    }
+    const Files::SetAsideResult kept = Files::SetAside(Path());
+    if (kept)
+        Log::Warning("The preferences in {} could not be read ({}), and were kept as {}.", Path(), why, kept.aside);
+    else
+        Log::Warning("The preferences in {} could not be read ({}) nor renamed ({}).", Path(), why, kept.reason);
+    return static_cast<bool>(kept);
+}
+
 bool Store(const Table& table) {
-    return static_cast<bool>(Files::Write(Path(), table.dump(4, ' ', false, Table::error_handler_t::replace)));
+    const Files::WriteResult written = Files::Write(Path(), table.dump(4, ' ', false, Table::error_handler_t::replace));
+    if (!written.setAside.empty())
+        Log::Warning("The preferences file {} is a link that is not followed, as {}. The link was kept as {}, and the "
+                     "preferences were written in its place.",
+                     Path(), written.unfollowedLink, written.setAside);
+    return static_cast<bool>(written);
 }
 
 } // namespace
@@ -47,16 +80,16 @@ std::string Get(const std::string& key, const std::string& fallback) {
 }
 
 bool Set(const std::string& key, const std::string& value) {
-    std::optional<Table> stored = Load();
-    if (!stored && !Files::SetAside(Path()))
+    Loaded stored = Load();
+    if (!stored.table && !SetAside(stored.file))
         return false;
-    Table table = stored.value_or(Table::object());
+    Table table = stored.table.value_or(Table::object());
     table[key] = value;
     return Store(table);
 }
 
 bool Delete(const std::string& key) {
-    std::optional<Table> table = Load();
+    std::optional<Table> table = Load().table;
     return !table || table->erase(key) == 0 || Store(*table);
 }
 
