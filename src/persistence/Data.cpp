@@ -24,8 +24,8 @@ std::optional<R> ReadStored(const std::string& path, const std::function<std::op
         if (std::optional<R> record = read())
             return record;
         Storage::SetAside(path, Storage::WhyNothingWasLoaded(path));
-    } catch (const JsonError&) {
-        Storage::SetAside(path, "it is damaged");
+    } catch (const JsonError& error) {
+        Storage::SetAside(path, fmt::format("it is damaged: {}", error.what()));
     } catch (const std::exception& error) {
         Storage::SetAside(path, fmt::format("it could not be read: {}", error.what()));
     }
@@ -35,7 +35,7 @@ std::optional<R> ReadStored(const std::string& path, const std::function<std::op
 /// The record in the text loaded from `path`; a file that gives none is set aside.
 template <Record R>
 std::optional<R> ReadStored(std::string_view text, const std::string& path, R blank = R()) {
-    return ReadStored<R>(path, [&] { return Storage::FromJson(text, std::move(blank)); });
+    return ReadStored<R>(path, [&] { return Storage::FromJson(text, std::move(blank), path); });
 }
 
 Data::OnVersionChange EventWith(Data::OnVersionChange::Function handler) {
@@ -126,13 +126,13 @@ Task<bool> Data::LoadGame(int gameDataIndex, bool forceLoadSameFile) {
 
     const std::string text = co_await Storage::LoadGameData(gameDataIndex);
     // Preparing is part of reading, so that a run that cannot be prepared is kept aside as one that cannot be read.
-    std::optional<GameData> stored =
-        ReadStored<GameData>(Storage::PathGet_GameDataFile(gameDataIndex), [&]() -> std::optional<GameData> {
-            std::optional<GameData> slot = Storage::FromJson(text, GameData(gameDataIndex));
-            if (slot)
-                PrepareLoadedGame(*slot, true);
-            return slot;
-        });
+    const std::string path = Storage::PathGet_GameDataFile(gameDataIndex);
+    std::optional<GameData> stored = ReadStored<GameData>(path, [&]() -> std::optional<GameData> {
+        std::optional<GameData> slot = Storage::FromJson(text, GameData(gameDataIndex), path);
+        if (slot)
+            PrepareLoadedGame(*slot, true);
+        return slot;
+    });
     const bool readFromStorage = stored.has_value();
     if (!stored)
         PrepareLoadedGame(stored.emplace(gameDataIndex), false);
@@ -199,7 +199,8 @@ Task<bool> Data::LoadAchievements() {
     const std::string text = co_await Storage::LoadAchievementsData();
     const auto stored = ReadStored<PlatformAPI::AchievementData>(Storage::PathGet_AchievementsFile(), [&] {
         return Storage::FromJson<PlatformAPI::AchievementData>(
-            text.empty() ? "" : Storage::Decrypt(text, BuildSettings::achievementsPassword));
+            text.empty() ? "" : Storage::Decrypt(text, BuildSettings::achievementsPassword), {},
+            Storage::PathGet_AchievementsFile());
     });
     if (stored)
         PlatformAPI::_achievementData.ImportFrom(*stored);
