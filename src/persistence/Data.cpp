@@ -67,6 +67,24 @@ bool TakeControlsMismatch() {
     return true;
 }
 
+/// Throws JsonError where the next save of the run would write a text that a load refuses, as a compact text of a
+/// huge fortune would be once it is indented. Measured, as the save would write the run, without writing it.
+void RefuseWhatASaveCouldNotLoadAgain(const GameData& slot) {
+    GameData written = slot;
+    written.gameplayData.Save_Prepare();
+    WrittenSize size = RecordWrittenSize(written);
+    // The unlocked charms are written by their names, where the file may have held their numbers.
+    const size_t unlocked = Storage::EnumListToString(written.unlockedPowerups, ',').size();
+    size.bytes += unlocked;
+    size.stringBytes += unlocked;
+    // Room for the names of the charms in play, which the run in the room gives and a load does not know yet.
+    constexpr size_t kNamesInPlay = 4096;
+    ReadLimits limits = Storage::LoadLimits();
+    limits.mostBytes -= kNamesInPlay;
+    limits.mostStringBytes -= kNamesInPlay;
+    RefuseBeyond(size, limits);
+}
+
 /// A slot that nothing was read for holds a new run, whose coins earned already count the starting coins. The load
 /// repairs cannot tell it from a stored run that lacks the amount, which does read as none.
 void PrepareLoadedGame(GameData& slot, bool readFromStorage) {
@@ -129,8 +147,10 @@ Task<bool> Data::LoadGame(int gameDataIndex, bool forceLoadSameFile) {
     const std::string path = Storage::PathGet_GameDataFile(gameDataIndex);
     std::optional<GameData> stored = ReadStored<GameData>(path, [&]() -> std::optional<GameData> {
         std::optional<GameData> slot = Storage::FromJson(text, GameData(gameDataIndex), path);
-        if (slot)
+        if (slot) {
             PrepareLoadedGame(*slot, true);
+            RefuseWhatASaveCouldNotLoadAgain(*slot);
+        }
         return slot;
     });
     const bool readFromStorage = stored.has_value();

@@ -105,9 +105,11 @@ public:
     static std::optional<R> FromJson(std::string_view json, R blank = R(), std::string_view source = {}) {
         if (json.empty())
             return std::nullopt;
-        RecordFromJson(json, blank, ReadLimits{.mostBytes = MOST_BYTES_LOADED}, source);
+        RecordFromJson(json, blank, LoadLimits(), source);
         return blank;
     }
+    /// What a text that a load reads may hold.
+    static ReadLimits LoadLimits() { return {.mostBytes = MOST_BYTES_LOADED}; }
 
     template <NamedEnum T>
     static std::string EnumEntryToString(T enumEntry) {

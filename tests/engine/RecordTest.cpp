@@ -248,10 +248,15 @@ TEST(Record, ATextBeyondABoundIsRefusedWithTheBoundItPassed) {
         {{.mostBytes = 20}, R"({"b": 1, "a": 1234567})", "it holds more than 20 bytes"},
         {{.mostBytes = 80},
          fmt::format(R"({{"b": 1, "name": "{}"}})", std::string(40, 'x')),
-         "written again it would take more than 80 bytes"},
+         "written again it would hold more than 80 bytes"},
         {{.mostValues = 4}, R"({"b": 1, "a": [1, 2]})", "it holds more than 4 values"},
         {{.mostMembers = 2}, R"({"b": 1, "a": {"x": 1, "y": 2, "z": 3}})", "an object in it has more than 2 members"},
-        {{.mostStringBytes = 4}, R"({"b": 1, "abc": "x"})", "its strings hold more than 4 bytes"},
+        {{.mostStringBytes = 41},
+         fmt::format(R"({{"b": 1, "{}": "x"}})", std::string(40, 'k')),
+         "its strings hold more than 41 bytes"},
+        {{.mostValues = 15},
+         R"({"b": 1, "bytes": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]})",
+         "written again it would hold more than 15 values"},
         {{.mostRecordBytes = 9},
          R"({"b": 1, "name": "1234567890"})",
          "what it holds would take more than 9 bytes of memory"},
@@ -265,7 +270,7 @@ TEST(Record, ATextBeyondABoundIsRefusedWithTheBoundItPassed) {
         {{.mostBytes = 200}, fmt::format(R"({{"b": 1, "name": "{}"}})", std::string(40, 'x'))},
         {{.mostValues = 5}, R"({"b": 1, "a": [1, 2]})"},
         {{.mostMembers = 3}, R"({"b": 1, "a": {"x": 1, "y": 2, "z": 3}})"},
-        {{.mostStringBytes = 5}, R"({"b": 1, "abc": "x"})"},
+        {{.mostStringBytes = 42}, fmt::format(R"({{"b": 1, "{}": "x"}})", std::string(40, 'k'))},
     };
     for (const auto& [limits, text] : within)
         EXPECT_EQ(Refusal(text, limits), "read") << text;

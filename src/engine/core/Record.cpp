@@ -19,15 +19,6 @@ using json_text::Node;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-template <class Integer>
-bool WriteOrMeasure(Json* node, size_t* measured, Integer value) {
-    if (measured)
-        *measured += fmt::formatted_size("{}", value);
-    else
-        *node = value;
-    return true;
-}
-
 /// The bytes that a string takes as the writer escapes it, quotes included.
 size_t WrittenLength(std::string_view text) {
     size_t length = 2;
@@ -43,6 +34,28 @@ size_t WrittenLength(std::string_view text) {
 
 } // namespace
 
+/// What the writer would make of a record: its bytes, its values and the bytes of its strings and keys.
+struct Archive::Written : WrittenSize {
+    bool Value(size_t length) {
+        bytes += length;
+        ++values;
+        return true;
+    }
+    bool Text(std::string_view text) {
+        const size_t length = WrittenLength(text);
+        stringBytes += length - 2;
+        return Value(length);
+    }
+};
+
+template <class Integer>
+bool WriteOrMeasure(Json* node, Archive::Written* measured, Integer value) {
+    if (measured)
+        return measured->Value(fmt::formatted_size("{}", value));
+    *node = value;
+    return true;
+}
+
 struct Archive::Reading {
     const Document& document;
     const ReadLimits& limits;
@@ -56,6 +69,25 @@ struct Archive::Reading {
                 fmt::format("what it holds would take more than {} bytes of memory", limits.mostRecordBytes));
     }
 };
+
+void RefuseBeyond(const WrittenSize& size, const ReadLimits& limits) {
+    const std::pair<bool, std::string> refusals[] = {
+        {size.bytes > limits.mostBytes, fmt::format("{} bytes", limits.mostBytes)},
+        {size.values > limits.mostValues, fmt::format("{} values", limits.mostValues)},
+        {size.stringBytes > limits.mostStringBytes, fmt::format("{} bytes of strings", limits.mostStringBytes)},
+    };
+    for (const auto& [refused, what] : refusals)
+        if (refused)
+            throw JsonError(fmt::format("written again it would hold more than {}", what));
+}
+
+WrittenSize Archive::Measure(const std::function<void(Archive&)>& fields) {
+    Written written;
+    Archive measuring(written);
+    measuring.BeginObject();
+    fields(measuring);
+    return written;
+}
 
 std::string Archive::Write(const std::function<void(Archive&)>& fields) {
     Json root = Json::object();
@@ -85,12 +117,7 @@ void Archive::Read(std::string_view text, const std::function<void(Archive&)>& f
     if (reading.rootMembersFound == 0)
         throw JsonError("it holds none of the record's members");
 
-    size_t written = 0;
-    Archive measuring(written);
-    measuring.BeginObject();
-    fields(measuring);
-    if (written > limits.mostBytes)
-        throw JsonError(fmt::format("written again it would take more than {} bytes", limits.mostBytes));
+    RefuseBeyond(Measure(fields), limits);
 }
 
 Archive Archive::Child(const Archive* parent, std::string_view key, size_t index, uint32_t at) const {
@@ -114,7 +141,8 @@ std::optional<Archive> Archive::Member(std::string_view key) {
     }
     case Mode::measuring:
         // Indented, quoted, with ": " after it and ",\n" after the value.
-        *measured_ += 4 * (depth_ + 1) + WrittenLength(key) + 4;
+        measured_->bytes += 4 * (depth_ + 1) + WrittenLength(key) + 4;
+        measured_->stringBytes += key.size();
         return Child(this, key, 0, 0);
     case Mode::reading: break;
     }
@@ -133,7 +161,7 @@ Archive Archive::Element(size_t index) {
         child.node_ = &(*node_)[index];
         return child;
     }
-    case Mode::measuring: *measured_ += 4 * (depth_ + 1) + 2; return Child(this, {}, index, 0);
+    case Mode::measuring: measured_->bytes += 4 * (depth_ + 1) + 2; return Child(this, {}, index, 0);
     case Mode::reading: break;
     }
     // Elements are asked for in order, and each is found from the one before.
@@ -148,7 +176,7 @@ Archive Archive::Element(size_t index) {
 bool Archive::BeginObject() {
     switch (mode_) {
     case Mode::writing: *node_ = Json::object(); return true;
-    case Mode::measuring: *measured_ += 3 + 4 * depth_; return true;
+    case Mode::measuring: return measured_->Value(3 + 4 * depth_);
     case Mode::reading: break;
     }
     if (reading_->document.At(at_).kind != Node::Kind::object)
@@ -159,7 +187,7 @@ bool Archive::BeginObject() {
 bool Archive::BeginArray(size_t& size, size_t elementBytes) {
     switch (mode_) {
     case Mode::writing: *node_ = Json::array_t(size); return true;
-    case Mode::measuring: *measured_ += 3 + 4 * depth_; return true;
+    case Mode::measuring: return measured_->Value(3 + 4 * depth_);
     case Mode::reading: break;
     }
     const Node& node = reading_->document.At(at_);
@@ -193,16 +221,14 @@ std::string Archive::Path() const {
 }
 
 bool Archive::Transfer(std::nullopt_t) {
-    if (mode_ == Mode::measuring)
-        *measured_ += 4;
-    return true;
+    return mode_ != Mode::measuring || measured_->Value(4);
 }
 
 bool Archive::Transfer(bool& value) {
     if (mode_ == Mode::writing)
         *node_ = value;
     else if (mode_ == Mode::measuring)
-        *measured_ += value ? 4 : 5;
+        measured_->Value(value ? 4 : 5);
     else if (const Node& node = reading_->document.At(at_); node.kind == Node::Kind::boolean)
         value = node.flag;
     else
@@ -262,8 +288,7 @@ bool Archive::Transfer(float& value) {
     }
     if (mode_ == Mode::measuring) {
         // The writer may add ".0" to a whole number.
-        *measured_ += std::isfinite(value) ? fmt::formatted_size("{}", value) + 2 : 4;
-        return true;
+        return measured_->Value(std::isfinite(value) ? fmt::formatted_size("{}", value) + 2 : 4);
     }
     const Node& node = reading_->document.At(at_);
     if (node.kind == Node::Kind::null)
@@ -283,8 +308,7 @@ bool Archive::Transfer(double& value) {
         return true;
     }
     if (mode_ == Mode::measuring) {
-        *measured_ += std::isfinite(value) ? fmt::formatted_size("{}", value) + 2 : 4;
-        return true;
+        return measured_->Value(std::isfinite(value) ? fmt::formatted_size("{}", value) + 2 : 4);
     }
     const Node& node = reading_->document.At(at_);
     if (node.kind == Node::Kind::null)
@@ -299,7 +323,7 @@ bool Archive::Transfer(std::string& value) {
     if (mode_ == Mode::writing)
         *node_ = value;
     else if (mode_ == Mode::measuring)
-        *measured_ += WrittenLength(value);
+        measured_->Text(value);
     else if (const Node& node = reading_->document.At(at_); node.kind == Node::Kind::string) {
         reading_->Take(node.count);
         value = reading_->document.TextOf(node);

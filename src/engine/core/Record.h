@@ -33,11 +33,11 @@ struct JsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// What a text may hold at most; a text beyond any of these is unreadable. They keep what a read can cost in time
-/// and memory within a few times what the largest save that a game writes costs.
+/// What a text may hold at most; a text beyond any of these is unreadable, and so is one whose record, written
+/// again as it was read, would be. They keep what a read can cost in time and memory within a few times what the
+/// largest save that a game writes costs.
 struct ReadLimits {
-    /// The bytes of the text, and of the text that the record read would be written as, so that what is read can
-    /// be written and read again.
+    /// The bytes of the text.
     size_t mostBytes = 64 * 1024 * 1024;
     /// Values of any kind, containers and the outermost object included.
     size_t mostValues = 1 << 20;
@@ -48,6 +48,17 @@ struct ReadLimits {
     /// Memory that the lists and strings read into the record take.
     size_t mostRecordBytes = 16 << 20;
 };
+
+/// What the writer makes of a record.
+struct WrittenSize {
+    size_t bytes = 0;
+    size_t values = 0;
+    /// Of its strings and keys, escaped, without their quotes.
+    size_t stringBytes = 0;
+};
+
+/// Throws JsonError where a text of that size would hold more than the limits let a read take.
+void RefuseBeyond(const WrittenSize& size, const ReadLimits& limits);
 
 /// One place in a JSON document that is being written or read. A field is a bool, uint8_t, int, int64_t, float, double,
 /// string, enumeration (stored as its number), record, or a vector or optional of these.
@@ -83,18 +94,20 @@ public:
     bool IsReading() const { return mode_ == Mode::reading; }
 
     static std::string Write(const std::function<void(Archive&)>& fields);
+    static WrittenSize Measure(const std::function<void(Archive&)>& fields);
     /// `source` names the text in warnings, as a file's path.
     static void Read(std::string_view text, const std::function<void(Archive&)>& fields, const ReadLimits& limits = {},
                      std::string_view source = {});
 
     struct Reading;
+    struct Written;
 
 private:
     enum class Mode : uint8_t { writing, reading, measuring };
 
     explicit Archive(nlohmann::ordered_json& node) : node_(&node), mode_(Mode::writing) {}
     Archive(Reading& reading, uint32_t at) : reading_(&reading), at_(at), mode_(Mode::reading) {}
-    explicit Archive(size_t& measured) : measured_(&measured), mode_(Mode::measuring) {}
+    explicit Archive(Written& measured) : measured_(&measured), mode_(Mode::measuring) {}
     Archive Child(const Archive* parent, std::string_view key, size_t index, uint32_t at) const;
 
     std::optional<Archive> Member(std::string_view key);
@@ -174,7 +187,7 @@ private:
 
     nlohmann::ordered_json* node_ = nullptr;
     Reading* reading_ = nullptr;
-    size_t* measured_ = nullptr;
+    Written* measured_ = nullptr;
     /// Reading: the value's place in the document, and of the element that was asked for last.
     uint32_t at_ = 0;
     uint32_t elementAt_ = 0;
@@ -191,6 +204,12 @@ private:
 template <Record R>
 std::string RecordToJson(R& record) {
     return Archive::Write([&record](Archive& archive) { record.Fields(archive); });
+}
+
+/// What `RecordToJson` would make of the record, found without making it.
+template <Record R>
+WrittenSize RecordWrittenSize(R& record) {
+    return Archive::Measure([&record](Archive& archive) { record.Fields(archive); });
 }
 
 /// Overwrites the fields that the text holds. Throws JsonError.
