@@ -91,6 +91,8 @@ public:
         if (ended_ || offset_ >= text_.size())
             return -1;
         const char c = text_[offset_];
+        if (!inString_ && IsWhiteSpace(c))
+            return SkipWhiteSpace();
         if (!inString_) {
             ++offset_;
             inString_ = c == '"';
@@ -114,6 +116,17 @@ public:
     size_t UnreadBytes() const { return unreadBytes_; }
 
 private:
+    static bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+    /// One byte for a run of white space, so that the parser, which keeps the bytes that it skips until the next
+    /// token, keeps no more than that; a line break where the run holds one, so that its messages count lines.
+    int SkipWhiteSpace() {
+        bool lineBreak = false;
+        for (; offset_ < text_.size() && IsWhiteSpace(text_[offset_]); ++offset_)
+            lineBreak = lineBreak || text_[offset_] == '\n';
+        return lineBreak ? '\n' : ' ';
+    }
+
     void End() {
         ended_ = true;
         const std::string_view rest = text_.substr(offset_);
