@@ -10,8 +10,7 @@
 namespace engine::json_text {
 namespace {
 
-// Each container may hold no more than this many levels of containers: the outermost one counted, a value may lie
-// inside this many.
+// A value may lie inside at most this many containers, the outermost object counted; no stored record comes near.
 constexpr size_t kDeepestNesting = 32;
 
 /// The length of the well-formed UTF-8 sequence at the start of the text, or of the part of one that is there.

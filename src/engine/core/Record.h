@@ -70,8 +70,8 @@ void RefuseBeyond(const WrittenSize& size, const ReadLimits& limits);
 /// names the member by its path, as `gameplayData.coins_ByteArray[3]`. A field keeps the value it has when its member
 /// is absent, and also when its number is out of range, not whole where a whole number belongs, or no member of its
 /// enumeration; an element of a vector that is so takes the value that was at its place, or its type's default.
-/// Members that the record does not know are ignored, but a text whose object holds none of the record's members is
-/// unreadable.
+/// Members that the record does not know are ignored, though they count against the limits, and a text whose object
+/// holds none of the record's members is unreadable.
 ///
 /// The reader takes what a damaged or hand-edited file may hold, and throws JsonError where the text, after white
 /// space, is no object, its object is cut short or malformed, a value lies inside more than 32 containers (the
