@@ -24,7 +24,8 @@ using testing::HasSubstr;
 
 namespace {
 
-/// Heap bytes that the program holds, counted by the allocator below: deterministic, as a clock is not.
+/// Heap bytes that the program holds, counted by the allocator below, which takes every unaligned form of new and
+/// delete: deterministic, as a clock is not.
 std::atomic<size_t> heapInUse = 0;
 std::atomic<size_t> heapPeak = 0;
 
@@ -52,6 +53,22 @@ void* operator new(size_t size) {
 }
 void* operator new[](size_t size) {
     return Allocate(size);
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](size_t size, const std::nothrow_t&) noexcept {
+    return operator new(size, std::nothrow);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    Free(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
+    Free(block);
 }
 void operator delete(void* block) noexcept {
     Free(block);
