@@ -99,6 +99,7 @@ public:
     static void Read(std::string_view text, const std::function<void(Archive&)>& fields, const ReadLimits& limits = {},
                      std::string_view source = {});
 
+    // The state of a read and of a measure, known only where the archive is defined.
     struct Reading;
     struct Written;
 
