@@ -24,8 +24,8 @@ std::optional<R> ReadStored(const std::string& path, const std::function<std::op
         if (std::optional<R> record = read())
             return record;
         Storage::SetAside(path, Storage::WhyNothingWasLoaded(path));
-    } catch (const JsonError&) {
-        Storage::SetAside(path, "it is damaged");
+    } catch (const JsonError& error) {
+        Storage::SetAside(path, fmt::format("it is damaged: {}", error.what()));
     } catch (const std::exception& error) {
         Storage::SetAside(path, fmt::format("it could not be read: {}", error.what()));
     }
@@ -35,7 +35,7 @@ std::optional<R> ReadStored(const std::string& path, const std::function<std::op
 /// The record in the text loaded from `path`; a file that gives none is set aside.
 template <Record R>
 std::optional<R> ReadStored(std::string_view text, const std::string& path, R blank = R()) {
-    return ReadStored<R>(path, [&] { return Storage::FromJson(text, std::move(blank)); });
+    return ReadStored<R>(path, [&] { return Storage::FromJson(text, std::move(blank), path); });
 }
 
 Data::OnVersionChange EventWith(Data::OnVersionChange::Function handler) {
@@ -65,6 +65,24 @@ bool TakeControlsMismatch() {
     VersionData::controlsVersionFixed = true;
     Log::Warning("Controls: Version mismatch. Loading default controls.");
     return true;
+}
+
+/// Throws JsonError where the next save of the run would write a text that a load refuses, as a compact text of a
+/// huge fortune would be once it is indented. Measured, as the save would write the run, without writing it.
+void RefuseWhatASaveCouldNotLoadAgain(const GameData& slot) {
+    GameData written = slot;
+    written.gameplayData.Save_Prepare();
+    WrittenSize size = RecordWrittenSize(written);
+    // The unlocked charms are written by their names, where the file may have held their numbers.
+    const size_t unlocked = Storage::EnumListToString(written.unlockedPowerups, ',').size();
+    size.bytes += unlocked;
+    size.stringBytes += unlocked;
+    // Room for the names of the charms in play, which the run in the room gives and a load does not know yet.
+    constexpr size_t kNamesInPlay = 4096;
+    ReadLimits limits = Storage::LoadLimits();
+    limits.mostBytes -= kNamesInPlay;
+    limits.mostStringBytes -= kNamesInPlay;
+    RefuseBeyond(size, limits);
 }
 
 /// A slot that nothing was read for holds a new run, whose coins earned already count the starting coins. The load
@@ -126,13 +144,15 @@ Task<bool> Data::LoadGame(int gameDataIndex, bool forceLoadSameFile) {
 
     const std::string text = co_await Storage::LoadGameData(gameDataIndex);
     // Preparing is part of reading, so that a run that cannot be prepared is kept aside as one that cannot be read.
-    std::optional<GameData> stored =
-        ReadStored<GameData>(Storage::PathGet_GameDataFile(gameDataIndex), [&]() -> std::optional<GameData> {
-            std::optional<GameData> slot = Storage::FromJson(text, GameData(gameDataIndex));
-            if (slot)
-                PrepareLoadedGame(*slot, true);
-            return slot;
-        });
+    const std::string path = Storage::PathGet_GameDataFile(gameDataIndex);
+    std::optional<GameData> stored = ReadStored<GameData>(path, [&]() -> std::optional<GameData> {
+        std::optional<GameData> slot = Storage::FromJson(text, GameData(gameDataIndex), path);
+        if (slot) {
+            PrepareLoadedGame(*slot, true);
+            RefuseWhatASaveCouldNotLoadAgain(*slot);
+        }
+        return slot;
+    });
     const bool readFromStorage = stored.has_value();
     if (!stored)
         PrepareLoadedGame(stored.emplace(gameDataIndex), false);
@@ -199,7 +219,8 @@ Task<bool> Data::LoadAchievements() {
     const std::string text = co_await Storage::LoadAchievementsData();
     const auto stored = ReadStored<PlatformAPI::AchievementData>(Storage::PathGet_AchievementsFile(), [&] {
         return Storage::FromJson<PlatformAPI::AchievementData>(
-            text.empty() ? "" : Storage::Decrypt(text, BuildSettings::achievementsPassword));
+            text.empty() ? "" : Storage::Decrypt(text, BuildSettings::achievementsPassword), {},
+            Storage::PathGet_AchievementsFile());
     });
     if (stored)
         PlatformAPI::_achievementData.ImportFrom(*stored);

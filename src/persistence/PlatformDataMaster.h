@@ -98,14 +98,18 @@ public:
     static std::string ToJson(R& record) {
         return RecordToJson(record);
     }
-    /// `blank` with the text's fields filled in; nothing for an empty text. Throws JsonError.
+    /// `blank` with the text's fields filled in; nothing for an empty text. Throws JsonError, also for a text that
+    /// holds more than a save, or whose record a save would write larger than a load reads. `source` names the text
+    /// in warnings.
     template <Record R>
-    static std::optional<R> FromJson(std::string_view json, R blank = R()) {
+    static std::optional<R> FromJson(std::string_view json, R blank = R(), std::string_view source = {}) {
         if (json.empty())
             return std::nullopt;
-        RecordFromJson(json, blank);
+        RecordFromJson(json, blank, LoadLimits(), source);
         return blank;
     }
+    /// What a text that a load reads may hold.
+    static ReadLimits LoadLimits() { return {.mostBytes = MOST_BYTES_LOADED}; }
 
     template <NamedEnum T>
     static std::string EnumEntryToString(T enumEntry) {

@@ -111,7 +111,7 @@ constexpr Damage kDamages[] = {
     {"GameWithWrongTypes", kGameFile,
      R"({"runsDone": "x", "gameplayDataHasSession": true, "terminalNotifications": 3, "drawersUnlocked": {},
          "gameplayData": {"coins_ByteArray": "13", "symbolsData": [7], "spinsLeft": 1.5, "storePowerups": null}})",
-     false},
+     true},
     {"GameWithWrongLengths", kGameFile,
      R"({"gameplayDataHasSession": true, "drawersUnlocked": [true],
          "gameplayData": {"temporaryDiscountPerSlot": [1], "equippedPowerups": [], "extraLuckEntries": [{}]}})",
@@ -499,15 +499,15 @@ TEST_F(StoredFiles, ANamedPipeInPlaceOfTheGameIsSetAsideAtOnce) {
     EXPECT_TRUE(fs::is_regular_file(path));
 }
 
-TEST_F(StoredFiles, ABadByteOrAValueOfTheWrongTypeCostsOnlyItself) {
+TEST_F(StoredFiles, ABadByteOrANameOfNoCharmCostsOnlyItself) {
     Json slot = {{"anotherBuildsNote", "NOTE"},
                  {"deathsDone", 6},
                  {"lastGameVersionThatSavedMe", "VERSION"},
                  {"gameplayDataHasSession", true},
-                 {"drawersUnlocked", {true, 1, true, true}},
+                 {"drawersUnlocked", {true, false, true, true}},
                  {"gameplayData", {{"equippedPowerups", Json(15, "undefined")}, {"storePowerups", Json(4, "")}}}};
     slot["gameplayData"]["equippedPowerups"][0] = "Mushrooms";
-    slot["gameplayData"]["equippedPowerups"][1] = 7;
+    slot["gameplayData"]["equippedPowerups"][1] = "Nonsense";
     slot["gameplayData"]["equippedPowerups"][2] = "Stonks";
     std::string text = slot.dump(4);
     text.replace(text.find("NOTE"), 4, "\xFF\xFE");
@@ -544,7 +544,10 @@ TEST_F(StoredFiles, WhatFollowsTheEndOfARunCostsOnlyItselfAndIsCountedAsTheFileH
             EXPECT_EQ(Data::game()->deathsDone, 6) << which;
             EXPECT_EQ(Data::game()->lastGameVersionThatSavedMe, "1.\uFFFD\t0") << which;
             EXPECT_THAT(game.warnings,
-                        testing::Contains(HasSubstr(fmt::format("; {} bytes there were left unread", bytes))))
+                        testing::Contains(testing::AllOf(
+                            HasSubstr("/GameData/GameDataDemo.json goes on"),
+                            HasSubstr(bytes == 1 ? "; 1 byte there was left unread"
+                                                 : fmt::format("; {} bytes there were left unread", bytes)))))
                 << which;
             EXPECT_FALSE(Files::Exists(game.DataFolder() + kGameFile + ".damaged")) << which;
         }
@@ -767,12 +770,13 @@ TEST_F(StoredFiles, ALoadThatRunsOutOfMemorySetsTheFileAsideBeforeAnythingIsWrit
         GTEST_SKIP() << "The address space cannot be limited under AddressSanitizer";
     game.LaunchIntoRoom();
     StoreARun();
-    // White space after the run, within what a load reads: enough to read but not to mend as well.
-    const std::string text = Stored(kGameFile) + std::string(40'000'000, ' ');
-    ASSERT_LT(text.size(), PlatformDataMaster::MOST_BYTES_LOADED);
+    // A long string in a member that the run does not know, within what a load reads: enough room to read the file
+    // but not to parse the string as well.
+    std::string text = Stored(kGameFile);
+    text.insert(text.find('{') + 1, R"("note": ")" + std::string(3'500'000, 'x') + "\",");
     Store(kGameFile, text);
     {
-        const AddressSpaceLimit tight(AddressSpaceInUse() + 60'000'000);
+        const AddressSpaceLimit tight(AddressSpaceInUse() + 10'000'000);
         EXPECT_FALSE(Now(Data::LoadGame(0, true)));
     }
     EXPECT_EQ(game.TakeErrors("could not be loaded (it could not be read: std::bad_alloc)"), 1);

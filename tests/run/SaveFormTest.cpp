@@ -181,23 +181,18 @@ TEST_F(SaveForm, TheUnpreparedRecordOfADeathReadsAsANewRun) {
     EXPECT_THAT(logged, IsEmpty());
 }
 
-TEST_F(SaveForm, DamagedValuesTakeTheirDefaults) {
+TEST_F(SaveForm, DamagedValuesTakeTheirDefaultsAndValuesOfAnotherKindMakeTheRunUnreadable) {
     const std::pair<const char*, const char*> damages[] = {
         {"/temporaryDiscountPerSlot", "[5]"},
-        {"/temporaryDiscountPerSlot", "\"none\""},
         {"/coins_ByteArray", "[13, 900]"},
-        {"/coins_ByteArray", "99"},
-        {"/maxSpins", "\"seven\""},
         {"/maxEquippablePowerups", "16"},
         {"/_phoneAbilitiesNumber", "5"},
         {"/_phone_lastAbilityCategory", "3"},
         {"/_phone_lastAbilityCategory", "77"},
         {"/powerupsData/13/modifier", "4"},
         {"/powerupsData/13/modifier", "-9"},
-        {"/powerupsData/13", "null"},
         {"/symbolsAvailable_AsString", R"(["six", "nine", "plum", "count", "40"])"},
         {"/patternsAvailable_AsString", R"(["undefined"])"},
-        {"/symbolsData", "{}"},
         {"/extraLuckEntries", "[]"},
         {"/extraLuckEntries/0", R"({"tag": "x", "luck": 1, "luckMax": 1, "spinsLeft": 5, "spinsLeftMax": 0})"},
         {"/phoneAbilitiesPickHistory_AsString", "\"count,undefined,200,flying\""},
@@ -209,6 +204,18 @@ TEST_F(SaveForm, DamagedValuesTakeTheirDefaults) {
         damaged[Json::json_pointer(path)] = Json::parse(value);
         Load(damaged);
         EXPECT_EQ(Json::diff(sound, Save()), Json::array()) << path << " = " << value;
+    }
+    const std::pair<const char*, const char*> otherKinds[] = {
+        {"/temporaryDiscountPerSlot", "\"none\""},
+        {"/coins_ByteArray", "99"},
+        {"/maxSpins", "\"seven\""},
+        {"/powerupsData/13", "null"},
+        {"/symbolsData", "{}"},
+    };
+    for (const auto& [path, value] : otherKinds) {
+        Json damaged = sound;
+        damaged[Json::json_pointer(path)] = Json::parse(value);
+        EXPECT_THROW(Load(damaged), JsonError) << path << " = " << value;
     }
 }
 
