@@ -5,6 +5,7 @@
 #include "persistence/GameData.h"
 #include "persistence/PlatformDataMaster.h"
 #include "support/GameTest.h"
+#include "support/SaveFiles.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -27,23 +28,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kGameFile = "/SaveData/GameData/GameDataDemo.json";
-constexpr const char* kSettingsFile = "/SaveData/SettingsData/SettingsDataDemo.json";
 constexpr const char* kRunA = R"({"gameplayDataHasSession": true, "deathsDone": 6})";
 constexpr const char* kRunB = R"({"gameplayDataHasSession": true, "deathsDone": 9})";
-
-template <class T>
-Routine Keep(Task<T> task, std::optional<T>* result) {
-    *result = co_await task;
-}
-
-/// The result of an operation that is done within its call.
-template <class T>
-T Now(Task<T> task) {
-    std::optional<T> result;
-    StartTask(Keep(std::move(task), &result));
-    return result.value();
-}
 
 bool SaveTheGame() {
     return Now(Data::SaveGame(Data::GameSavingReason::debug));

@@ -14,6 +14,7 @@
 #include "run/GameplayData.h"
 #include "support/GameTest.h"
 #include "support/Player.h"
+#include "support/SaveFiles.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -33,29 +34,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kVersionFile = "/SaveData/_VD/VersionDataDemo.json";
-constexpr const char* kSettingsFile = "/SaveData/SettingsData/SettingsDataDemo.json";
-constexpr const char* kGameFile = "/SaveData/GameData/GameDataDemo.json";
-constexpr const char* kAchievementsFile = "/SaveData/GameData/_TD/ADD.json";
-
-template <class T>
-Routine Keep(Task<T> task, std::optional<T>* result) {
-    *result = co_await task;
-}
-
-/// The result of an operation that is done within its call.
-template <class T>
-T Now(Task<T> task) {
-    std::optional<T> result;
-    StartTask(Keep(std::move(task), &result));
-    return result.value();
-}
-
 /// The result of an operation that waits for its turn in the queues.
 template <class T>
 T Awaited(Harness& game, Task<T> task) {
     std::optional<T> result;
-    StartTask(Keep(std::move(task), &result));
+    StartTask(KeepResult(std::move(task), &result));
     EXPECT_TRUE(game.StepUntil([&] { return result.has_value(); }));
     return result.value_or(T());
 }
