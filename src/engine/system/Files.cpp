@@ -194,12 +194,16 @@ std::string DamagedName(const std::string& path) {
 }
 
 /// Moves what is at the path to the name that a file set aside takes, which `aside` then holds; false where it cannot.
-bool KeepAside(const std::string& path, std::string& aside) {
-    aside = DamagedName(path);
+bool KeepAside(const std::string& path, std::string& aside, const std::string& namedFor) {
+    aside = DamagedName(namedFor);
     if (Move(path, aside))
         return true;
     aside.clear();
     return false;
+}
+
+bool KeepAside(const std::string& path, std::string& aside) {
+    return KeepAside(path, aside, path);
 }
 
 mode_t ModeOfNewFile() {
@@ -249,6 +253,43 @@ void Identify(Stamp& stamp, const struct stat& status) {
     stamp.modifiedNanoseconds = status.st_mtim.tv_nsec;
 }
 
+void IdentifyFolder(Stamp& stamp, const std::string& place) {
+    if (struct stat status{}; stat(FolderOf(place).c_str(), &status) == 0) {
+        stamp.folderKnown = true;
+        stamp.folderDevice = status.st_dev;
+        stamp.folderInode = status.st_ino;
+    }
+}
+
+/// Why the folder that a path's file stands in is not the one that it stood in; empty where it is, or where that was
+/// not known.
+std::string FolderDifference(const Stamp& expected, const std::string& place) {
+    if (!expected.folderKnown)
+        return "";
+    Stamp now;
+    IdentifyFolder(now, place);
+    if (!now.folderKnown)
+        return "its folder is not there";
+    if (now.folderDevice != expected.folderDevice || now.folderInode != expected.folderInode)
+        return "its folder is another than the one the game found there, as where a drive was taken away or a link "
+               "was put in the folder's place";
+    return "";
+}
+
+/// Whether the file at the path, as `now` found it, is the one expected: the same by its identity and time, or by its
+/// very bytes.
+bool SameFile(const Stamp& expected, const Stamp& now, const std::string& path) {
+    if (!expected.present || !now.present)
+        return false;
+    if (now.device == expected.device && now.inode == expected.inode && now.size == expected.size &&
+        now.modifiedSeconds == expected.modifiedSeconds && now.modifiedNanoseconds == expected.modifiedNanoseconds)
+        return true;
+    if (now.size != expected.size || expected.digest.empty())
+        return false;
+    const ReadResult read = Read(path, expected.size);
+    return read && Digest(read.bytes) == expected.digest;
+}
+
 /// How what stands at a path differs from what was expected there; empty where it is the same, or where nothing
 /// stands there that a write could cost.
 std::string Difference(const Stamp& expected, const Stamp& now, const std::string& place) {
@@ -262,27 +303,24 @@ std::string Difference(const Stamp& expected, const Stamp& now, const std::strin
         return "";
     if (!expected.present)
         return "a file stands there where there was none";
-    if (now.device == expected.device && now.inode == expected.inode && now.size == expected.size &&
-        now.modifiedSeconds == expected.modifiedSeconds && now.modifiedNanoseconds == expected.modifiedNanoseconds)
-        return "";
-    if (now.size == expected.size && !expected.digest.empty()) {
-        const ReadResult read = Read(place, expected.size);
-        if (read && Digest(read.bytes) == expected.digest)
-            return "";
-    }
-    return "another file stands there";
+    return SameFile(expected, now, place) ? "" : "another file stands there";
 }
 
 /// What stands at a path that is not what was expected there, to be set aside before anything takes its place.
 struct Change {
     std::string how;  ///< As in WriteResult; empty where nothing need be set aside.
     std::string what; ///< The path itself where its link changed, otherwise where its link ends.
+    /// Why nothing may be written there, as where the folder is another; nothing is set aside then.
+    std::string refusal;
 };
 
 Change ChangeAt(const std::string& path, const Place& place, const Stamp& expected) {
     if (!place.refusal.empty())
         return {}; // Set aside as a link that is not followed.
     const Stamp now = Look(path);
+    if (now.link == expected.link)
+        if (std::string refusal = FolderDifference(expected, place.path); !refusal.empty())
+            return {.refusal = std::move(refusal)};
     Change change{Difference(expected, now, place.path), now.link != expected.link ? path : place.path};
     // A folder is not moved: the write fails on it, and costs nothing.
     if (std::error_code error;
@@ -351,11 +389,64 @@ bool IsTemporaryName(std::string_view name, std::string_view of) {
 
 /// Puts a written temporary file in the place, once what must go first has been set aside; why it could not, where
 /// it could not.
-std::string PutInPlace(const std::string& temporary, const Place& place, const Change& change, std::string& aside) {
-    if (std::string reason = SetAsideChange(change, aside); !reason.empty())
+/// The identity of what stands at the path itself, links not followed.
+Stamp LookHere(const std::string& path) {
+    Stamp stamp;
+    if (struct stat status{}; lstat(path.c_str(), &status) == 0)
+        Identify(stamp, status);
+    return stamp;
+}
+
+/// Renames without replacing anything; where the system cannot tell, as a plain rename.
+bool RenameAsNew(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    return !Taken(to) && rename(from.c_str(), to.c_str()) == 0;
+}
+
+/// Puts the temporary file in the place of what was expected there. The two change places in one step, so that a
+/// file that another program put there since the last look is found beside, and set aside rather than replaced unseen;
+/// `changed` then says so. Where it cannot be set aside, it goes back, and the write fails.
+std::string ExchangeInto(const std::string& temporary, const std::string& place, const Stamp& expected,
+                         std::string& aside, std::string& changed) {
+    if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) != 0) {
+        if (errno == ENOENT)
+            return RenameAsNew(temporary, place) ? "" : SystemReason();
+        if (errno != EINVAL && errno != ENOSYS)
+            return SystemReason();
+        return rename(temporary.c_str(), place.c_str()) == 0 ? "" : SystemReason();
+    }
+    // A folder that stands in the file's place fails the write, and is not moved.
+    if (struct stat status{}; lstat(temporary.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE);
+        return std::generic_category().message(EISDIR);
+    }
+    const Stamp replaced = LookHere(temporary);
+    if (!replaced.present || SameFile(expected, replaced, temporary)) {
+        unlink(temporary.c_str());
+        return "";
+    }
+    changed = "another file took its place during the save";
+    if (KeepAside(temporary, aside, place))
+        return "";
+    const std::string reason =
+        "another file took its place during the save, and cannot be set aside: " + SystemReason();
+    renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE);
+    return reason;
+}
+
+std::string PutInPlace(const std::string& temporary, const Place& place, const Change& change, const Stamp* expected,
+                       WriteResult& result) {
+    if (std::string reason = SetAsideChange(change, result.setAside); !reason.empty())
         return reason;
-    if (!place.refusal.empty() && !KeepAside(place.path, aside))
+    if (!place.refusal.empty() && !KeepAside(place.path, result.setAside))
         return "the link there cannot be set aside: " + SystemReason();
+    if (!result.setAside.empty())
+        return RenameAsNew(temporary, place.path) ? "" : "another file took its place during the save";
+    if (expected)
+        return ExchangeInto(temporary, place.path, *expected, result.setAside, result.changed);
     return rename(temporary.c_str(), place.path.c_str()) == 0 ? "" : SystemReason();
 }
 
@@ -403,14 +494,17 @@ ReadResult Read(const std::string& path, std::size_t mostBytes) {
     const Place place = PlaceOf(path);
     ReadResult result = ReadPlace(place, mostBytes);
     result.stamp.link = LinkOf(path, place);
+    if (place.refusal.empty())
+        IdentifyFolder(result.stamp, place.path);
     return result;
 }
 
 Stamp Look(const std::string& path) {
     const Place place = PlaceOf(path);
-    Stamp stamp{.link = LinkOf(path, place)};
-    if (struct stat status{}; lstat(place.path.c_str(), &status) == 0)
-        Identify(stamp, status);
+    Stamp stamp = LookHere(place.path);
+    stamp.link = LinkOf(path, place);
+    if (place.refusal.empty())
+        IdentifyFolder(stamp, place.path);
     return stamp;
 }
 
@@ -418,36 +512,43 @@ WriteResult Write(const std::string& path, std::string_view bytes, const WriteOp
     WriteResult result;
     if (!CheckFolder(path, options, result))
         return result;
-    // The new file takes the place of a followed link's target, so that the link stays; where the link itself is
-    // not the one expected, it goes aside, and the file takes its place.
+    // The new file takes the place of a followed link's target, so that the link stays; where the link itself is not
+    // the one expected, it goes aside, and the file takes its place.
     Place place = PlaceOf(path);
-    const Change change = options.expected ? ChangeAt(path, place, *options.expected) : Change();
-    result.changed = change.how;
-    if (change.what == path)
+    const Change before = options.expected ? ChangeAt(path, place, *options.expected) : Change();
+    if (!before.refusal.empty())
+        return Failure(path, before.refusal);
+    if (before.what == path)
         place.path = path;
     const std::string folder = FolderOf(place.path);
     std::string temporary = fmt::format("{}/{}{}{}{}", folder, kTemporaryStart,
                                         TemporaryStem(fs::path(place.path).filename().string(), folder), kTemporaryMark,
                                         std::string(kTemporaryLetters, 'X'));
     const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
-    if (!file.IsOpen()) {
-        result.reason = SystemReason();
-        result.error = Failure(path, result.reason).error;
-        return result;
-    }
+    if (!file.IsOpen())
+        return Failure(path, SystemReason());
     // A temporary file is made for the owner alone; the file it becomes keeps what it replaces open to as many.
-    fchmod(file.number, change.how.empty() ? ModeOfReplacement(place) : ModeOfNewFile());
+    fchmod(file.number, before.how.empty() ? ModeOfReplacement(place) : ModeOfNewFile());
     result.unfollowedLink = place.refusal;
     struct stat written {};
-    if (!WriteAll(file, bytes) || fsync(file.number) != 0 || fstat(file.number, &written) != 0)
+    if (!WriteAll(file, bytes) || fsync(file.number) != 0 || fstat(file.number, &written) != 0) {
         result.reason = SystemReason();
-    else
-        result.reason = PutInPlace(temporary, place, change, result.setAside);
+    } else {
+        // Looked at again at the last moment before the file takes its place.
+        const Change change = options.expected ? ChangeAt(path, place, *options.expected) : Change();
+        result.changed = change.how;
+        result.reason = change.refusal;
+        if (change.what == path && place.path != path)
+            result.reason = "the link there changed during the save";
+        if (result.reason.empty())
+            result.reason = PutInPlace(temporary, place, change, options.expected, result);
+    }
     if (result.reason.empty()) {
         SyncFolder(folder);
         // What was written, not what may have taken its place since.
         result.stamp.link = place.refusal.empty() ? LinkOf(path, place) : "";
         Identify(result.stamp, written);
+        IdentifyFolder(result.stamp, place.path);
         result.stamp.digest = Digest(bytes);
     } else {
         result.error = Failure(path, result.reason).error;
@@ -484,7 +585,7 @@ DeleteResult Delete(const std::string& path, const Stamp* expected) {
     DeleteResult result{.unfollowedLink = PlaceOf(path).refusal};
     if (expected) {
         const Change change = ChangeAt(path, PlaceOf(path), *expected);
-        if (!SetAsideChange(change, result.setAside).empty())
+        if (!change.refusal.empty() || !SetAsideChange(change, result.setAside).empty())
             return result;
         result.changed = change.how;
     }
@@ -493,7 +594,7 @@ DeleteResult Delete(const std::string& path, const Stamp* expected) {
 }
 
 bool Move(const std::string& from, const std::string& to) {
-    return !Taken(to) && rename(from.c_str(), to.c_str()) == 0;
+    return RenameAsNew(from, to);
 }
 
 SetAsideResult SetAside(const std::string& path) {

@@ -37,6 +37,11 @@ struct Stamp {
     /// The Digest of the bytes, so that a file written again with the same bytes, as folder-syncing tools do, counts
     /// as the same. A write fills it; a reader that wants that fills it with the Digest of what it read.
     std::string digest;
+    /// The folder that the file stood in, or would have: a write refuses another folder in its place, such as a link
+    /// put there or the disk beneath a drive that was taken away.
+    bool folderKnown = false;
+    std::uint64_t folderDevice = 0;
+    std::uint64_t folderInode = 0;
 };
 
 struct ReadResult {
