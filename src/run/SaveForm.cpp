@@ -6,12 +6,17 @@
 #include "persistence/PlatformDataMaster.h"
 #include "run/GameplayData.h"
 
+#include <limits>
+
 namespace {
 
 struct StoredAmount {
     BigInt RunRecord::*value;
     RunRecord::Bytes RunRecord::*bytes;
     int whenAbsent;
+    /// Of a count of debts, which rises by one a debt, the stored field's name: no run takes it beyond what an int
+    /// holds, and the rules that grow with it would hold a frame for seconds with a larger one.
+    const char* countOfDebts = nullptr;
 };
 
 using Run = RunRecord;
@@ -22,14 +27,14 @@ constexpr StoredAmount kAmounts[] = {
     {&Run::depositedCoins, &Run::depositedCoins_ByteArray, Run::kStartingDeposit},
     {&Run::interestEarned, &Run::interestEarned_ByteArray, 0},
     {&Run::roundEarnedCoins, &Run::roundEarnedCoins_ByteArray, 0},
-    {&Run::debtIndex, &Run::debtIndex_ByteArray, 0},
+    {&Run::debtIndex, &Run::debtIndex_ByteArray, 0, "debtIndex_ByteArray"},
     {&Run::debtOutOfRangeMult, &Run::debtOutOfRangeMult_ByteArray, 7},
     {&Run::allSymbolsMultiplier, &Run::allSymbolsMultiplier_ByteArray, 1},
     {&Run::allPatternsMultiplier, &Run::allPatternsMultiplier_ByteArray, 1},
     {&Run::_powerupTarotDeck_Reward, &Run::_powerupTarotDeck_Reward_ByteArray, 0},
     {&Run::_powerupPoopBeetle_SymbolsIncreaserMult, &Run::_powerupPoopBeetle_SymbolsIncreasetMultByteArray, 0},
     {&Run::_powerupCalendar_SymbolsIncreaserMult, &Run::_powerupCalendar_SymbolsIncreaserMultByteArray, 0},
-    {&Run::rewardBoxDebtIndex, &Run::rewardBoxDebtIndex_ByteArray, -1},
+    {&Run::rewardBoxDebtIndex, &Run::rewardBoxDebtIndex_ByteArray, -1, "rewardBoxDebtIndex_ByteArray"},
     {&Run::stats_CoinsEarned, &Run::stats_CoinsEarned_ByteArray, 0},
 };
 
@@ -163,8 +168,11 @@ void GameplayData::Load_Format() {
     EnsureLists();
     RepairValues(*this);
 
-    for (const StoredAmount& amount : kAmounts)
+    for (const StoredAmount& amount : kAmounts) {
         this->*amount.value = BigIntegerFromByteArray(this->*amount.bytes, amount.whenAbsent);
+        if (amount.countOfDebts && this->*amount.value > std::numeric_limits<int>::max())
+            throw JsonError(fmt::format("gameplayData.{} holds a count of debts beyond any run", amount.countOfDebts));
+    }
     for (SymbolData& symbol : symbolsData)
         symbol.extraValue = BigIntegerFromByteArray(symbol.extraValue_ByteArray, 0);
 

@@ -275,3 +275,16 @@ TEST(Record, ATextBeyondABoundIsRefusedWithTheBoundItPassed) {
     for (const auto& [limits, text] : within)
         EXPECT_EQ(Refusal(text, limits), "read") << text;
 }
+
+TEST(Record, ALongNumberIsRefusedAsItIsReadAndAMessageQuotesLittleOfTheText) {
+    // 1.000…, a number of that many bytes.
+    const auto number = [](size_t bytes) { return R"({"b": 1, "a": 1.)" + std::string(bytes - 2, '0') + "}"; };
+    EXPECT_EQ(Refusal(number(1024)), "read");
+    EXPECT_EQ(Refusal(number(1025)), "a number or word in it is longer than 1024 bytes");
+    EXPECT_EQ(Refusal(number(60'000'000)), "a number or word in it is longer than 1024 bytes");
+
+    // Cut short inside a string, which the parser's message quotes; a cut never falls inside a character.
+    const std::string message = Refusal(R"({"b": 1, "a": ")" + std::string(100'000, 'x') + "\u00e9é");
+    EXPECT_LE(message.size(), 310u);
+    EXPECT_TRUE(message.ends_with("…")) << message;
+}

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 using Json = nlohmann::ordered_json;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -125,27 +127,39 @@ TEST_F(SaveForm, AmountsOfAnySizeAndSignComeBack) {
                                       &R::depositedCoins,
                                       &R::interestEarned,
                                       &R::roundEarnedCoins,
-                                      &R::debtIndex,
                                       &R::debtOutOfRangeMult,
                                       &R::allSymbolsMultiplier,
                                       &R::allPatternsMultiplier,
                                       &R::_powerupTarotDeck_Reward,
                                       &R::_powerupPoopBeetle_SymbolsIncreaserMult,
                                       &R::_powerupCalendar_SymbolsIncreaserMult,
-                                      &R::rewardBoxDebtIndex,
                                       &R::stats_CoinsEarned};
     BigInt next = *BigInt::Parse(std::string(200, '7'));
     for (BigInt R::*amount : amounts)
         run.*amount = next = -next - next.Sign();
     GameplayData::Symbol_CoinsValueExtra_Set(SymbolKind::bell, next.Abs());
     GameplayData::Symbol_CoinsValueExtra_Set(SymbolKind::seven, -2);
+    // Counts of debts rise by one a debt.
+    run.debtIndex = std::numeric_limits<int>::max();
+    run.rewardBoxDebtIndex = -1;
 
     const GameplayData before = run;
     Load(Save());
     for (BigInt R::*amount : amounts)
         EXPECT_EQ(run.*amount, before.*amount);
+    EXPECT_EQ(run.debtIndex, before.debtIndex);
+    EXPECT_EQ(run.rewardBoxDebtIndex, before.rewardBoxDebtIndex);
     EXPECT_EQ(GameplayData::Symbol_CoinsValueExtra_Get(SymbolKind::bell), next.Abs());
     EXPECT_EQ(GameplayData::Symbol_CoinsValueExtra_Get(SymbolKind::seven), -2);
+}
+
+TEST_F(SaveForm, ACountOfDebtsBeyondAnyRunMakesTheRunUnreadable) {
+    for (BigInt RunRecord::*count : {&RunRecord::debtIndex, &RunRecord::rewardBoxDebtIndex}) {
+        run.debtIndex = 0;
+        run.rewardBoxDebtIndex = -1;
+        run.*count = BigInt(std::numeric_limits<int>::max()) + 1;
+        EXPECT_THROW(Load(Save()), JsonError);
+    }
 }
 
 TEST_F(SaveForm, AmountsAreLittleEndianTwosComplement) {

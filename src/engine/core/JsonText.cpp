@@ -71,6 +71,11 @@ bool IsLowSurrogate(std::optional<unsigned> unit) {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 constexpr std::string_view kWhiteSpace = " \t\r\n";
+/// The longest number or word outside strings. The writer's longest, a float's shortest text or a 64-bit integer, is
+/// a few dozen bytes; the parser keeps a whole one in memory, and in its message where it is wrong.
+constexpr size_t kLongestWord = 1024;
+/// As much of a parser's message as is told, which may quote what it read.
+constexpr size_t kLongestMessage = 300;
 
 /// The text as a forgiving reader takes it, handed to the parser a byte at a time, so that nothing is copied: inside
 /// strings a raw control character stands for itself, an escaped surrogate without its other half for U+FFFD, and
@@ -90,11 +95,17 @@ public:
         if (ended_ || offset_ >= text_.size())
             return -1;
         const char c = text_[offset_];
-        if (!inString_ && IsWhiteSpace(c))
+        if (!inString_ && IsWhiteSpace(c)) {
+            wordBytes_ = 0;
             return SkipWhiteSpace();
+        }
         if (!inString_) {
             ++offset_;
             inString_ = c == '"';
+            const bool structural = inString_ || c == '{' || c == '[' || c == '}' || c == ']' || c == ',' || c == ':';
+            wordBytes_ = structural ? 0 : wordBytes_ + 1;
+            if (wordBytes_ > kLongestWord)
+                throw JsonError(fmt::format("a number or word in it is longer than {} bytes", kLongestWord));
             depth_ += c == '{' || c == '[' ? 1 : c == '}' || c == ']' ? -1 : 0;
             if (container_ && depth_ == 0 && !inString_ && (c == '}' || c == ']'))
                 End();
@@ -168,6 +179,7 @@ private:
     bool ended_ = false;
     int depth_ = 0;
     size_t stringBytes_ = 0;
+    size_t wordBytes_ = 0; ///< Of the number or word outside strings that is being read.
     size_t unreadBytes_ = 0;
     /// What a step inside a string gave, at most 12 bytes, so that it never leaves the string's own buffer.
     std::string pending_;
@@ -271,7 +283,13 @@ public:
         std::string_view what = error.what();
         if (const size_t end = what.find("] "); what.starts_with('[') && end != std::string_view::npos)
             what.remove_prefix(end + 2);
-        throw JsonError(std::string(what));
+        if (what.size() <= kLongestMessage)
+            throw JsonError(std::string(what));
+        // Cut where a character begins.
+        size_t cut = kLongestMessage;
+        while (cut > 0 && (static_cast<unsigned char>(what[cut]) & 0xC0) == 0x80)
+            --cut;
+        throw JsonError(fmt::format("{}…", what.substr(0, cut)));
     }
 
 private:
