@@ -130,6 +130,11 @@ std::optional<PlayerMapCollectionSerializer> Parse(const std::string& json) {
 
 } // namespace
 
+void Controls::CheckMapsJson(const std::string& json) {
+    PlayerMapCollectionSerializer root;
+    RecordFromJson(json, root);
+}
+
 std::string Controls::SaveMapsToJson() {
     if (!systemReady) {
         Log::Warning("Can't save game mappings to json. Controls system is not ready yet");

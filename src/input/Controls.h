@@ -120,6 +120,8 @@ public:
     static std::string SaveMapsToJson();
     /// False, with the maps in use unchanged, for a text that is empty or unusable.
     static bool LoadMapsFromJson(const std::string& json, bool saveSettingsIfWrongVersion = false);
+    /// Throws JsonError where the text is no control maps, as a value of another kind in them; usable or not.
+    static void CheckMapsJson(const std::string& json);
 
     // Remapping (Remapping.cpp).
 

@@ -85,6 +85,14 @@ void RefuseWhatASaveCouldNotLoadAgain(const GameData& slot) {
     RefuseBeyond(size, limits);
 }
 
+void CheckControlMaps(const std::string& json) {
+    try {
+        Controls::CheckMapsJson(json);
+    } catch (const JsonError& error) {
+        throw JsonError(fmt::format("its controlMapsJson is no control maps: {}", error.what()));
+    }
+}
+
 /// A slot that nothing was read for holds a new run, whose coins earned already count the starting coins. The load
 /// repairs cannot tell it from a stored run that lacks the amount, which does read as none.
 void PrepareLoadedGame(GameData& slot, bool readFromStorage) {
@@ -188,7 +196,14 @@ Task<bool> Data::LoadSettingsAndApply() {
     std::optional<SettingsData> stored;
     if (!settingsOutdated) {
         const std::string text = co_await Storage::LoadSettingsData();
-        stored = ReadStored<SettingsData>(text, Storage::PathGet_SettingsFile());
+        const std::string path = Storage::PathGet_SettingsFile();
+        stored = ReadStored<SettingsData>(path, [&] {
+            std::optional<SettingsData> read = Storage::FromJson(text, SettingsData(), path);
+            // The player's bindings are kept with the file, rather than given up for the defaults at the next save.
+            if (read && !controlsOutdated && !read->controlMapsJson.empty())
+                CheckControlMaps(read->controlMapsJson);
+            return read;
+        });
     }
     settings() = stored.value_or(SettingsData());
     if (controlsOutdated)

@@ -63,6 +63,12 @@ const Untrusted kUntrusted[] = {
     {"SettingsWithAListForAFlag", kSettingsFile,
      [] { return std::string(R"({"volumeMusic": 0.25, "vsyncEnabled": [true]})"); },
      "vsyncEnabled holds a list where a flag belongs"},
+    {"SettingsWithControlMapsOfAnotherKind", kSettingsFile,
+     [] {
+         return std::string(
+             R"({"volumeMusic": 0.25, "controlMapsJson": "{\"mapsToSerialize\": [{\"maps\": \"keys\", \"mapsCount\": 1}]}"})");
+     },
+     "its controlMapsJson is no control maps: mapsToSerialize[0].maps holds text where a list belongs"},
     {"AchievementsAsAnObject", kAchievementsFile,
      [] { return Enciphered(R"({"_serializedStatesArray": {"myAchievement": 0, "unlocked": true}})"); },
      "_serializedStatesArray holds an object where a list belongs"},
