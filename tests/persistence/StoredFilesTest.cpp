@@ -108,8 +108,10 @@ constexpr Damage kDamages[] = {
     {"TruncatedSettings", kSettingsFile, R"({"volumeMaster": 0.)", true},
     {"SettingsOutOfRange", kSettingsFile,
      R"({"crtFilter": 4, "tateMode": 4, "keyboardLayout": 4, "language": 99, "verticalResolution": -1,
-         "_fieldOfViews": [], "cameraSensitivity": [{}, {}], "controlsInvertCameraY": [], "controlMapsJson": "{"})",
+         "_fieldOfViews": [], "cameraSensitivity": [{}, {}], "controlsInvertCameraY": []})",
      false},
+    // The player's bindings would be given up for the defaults at the next save.
+    {"SettingsWithControlMapsCutShort", kSettingsFile, R"({"volumeMaster": 0.5, "controlMapsJson": "{"})", true},
     {"VersionIsNotJson", kVersionFile, "two", true},
     {"OlderSettings", kVersionFile, R"({"settingsVersion": 1, "controlsVersion": 0, "gameVersion": 1})", false},
     {"OtherControls", kVersionFile, R"({"settingsVersion": 2, "controlsVersion": 7, "gameVersion": 1})", false},
