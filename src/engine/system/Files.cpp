@@ -10,6 +10,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -143,9 +144,13 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+/// The longest name that a file in the folder may have, by the system's bound on a name and on a whole path.
 std::size_t MostNameBytes(const std::string& folder) {
     const long most = pathconf(folder.c_str(), _PC_NAME_MAX);
-    return most > 0 ? static_cast<std::size_t>(most) : kUsualMostNameBytes;
+    const std::size_t name = most > 0 ? static_cast<std::size_t>(most) : kUsualMostNameBytes;
+    // The folder, a slash and the name, and the closing null.
+    const std::size_t path = PATH_MAX > folder.size() + 2 ? PATH_MAX - folder.size() - 2 : 0;
+    return std::min(name, path);
 }
 
 std::uint32_t Fnv1a(std::string_view bytes) {
@@ -160,8 +165,9 @@ std::uint32_t Fnv1a(std::string_view bytes) {
 std::string NameStem(std::string_view name, std::size_t room) {
     if (name.size() <= room)
         return std::string(name);
-    const std::string mark = fmt::format("~{:08x}", Fnv1a(name));
-    std::size_t kept = room > mark.size() ? room - mark.size() : 0;
+    // Where the room is too small even for the whole mark, as little of it as fits.
+    const std::string mark = fmt::format("~{:08x}", Fnv1a(name)).substr(0, room);
+    std::size_t kept = room - mark.size();
     while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80)
         --kept;
     return std::string(name.substr(0, kept)) + mark;
@@ -187,7 +193,7 @@ std::string DamagedName(const std::string& path) {
     const std::size_t most = MostNameBytes(folder);
     return FreeName([&](int number) {
         const std::string ending = number == 1 ? ".damaged" : fmt::format(".damaged{}", number);
-        if (name.size() + ending.size() <= most)
+        if (name.size() + ending.size() <= most && path.size() + ending.size() < PATH_MAX)
             return path + ending;
         return fmt::format("{}/{}{}", folder, NameStem(name, most > ending.size() ? most - ending.size() : 0), ending);
     });
@@ -276,18 +282,17 @@ std::string FolderDifference(const Stamp& expected, const std::string& place) {
     return "";
 }
 
-/// Whether the file at the path, as `now` found it, is the one expected: the same by its identity and time, or by its
-/// very bytes.
+/// Whether the file at the path, as `now` found it, is the one expected: by its very bytes where they are known, since
+/// a file written again in place within one tick of the clock keeps its size and time; otherwise by its identity.
 bool SameFile(const Stamp& expected, const Stamp& now, const std::string& path) {
     if (!expected.present || !now.present)
         return false;
-    if (now.device == expected.device && now.inode == expected.inode && now.size == expected.size &&
-        now.modifiedSeconds == expected.modifiedSeconds && now.modifiedNanoseconds == expected.modifiedNanoseconds)
-        return true;
-    if (now.size != expected.size || expected.digest.empty())
-        return false;
-    const ReadResult read = Read(path, expected.size);
-    return read && Digest(read.bytes) == expected.digest;
+    if (!expected.digest.empty()) {
+        const ReadResult read = now.size == expected.size ? Read(path, expected.size) : ReadResult();
+        return read && Digest(read.bytes) == expected.digest;
+    }
+    return now.device == expected.device && now.inode == expected.inode && now.size == expected.size &&
+           now.modifiedSeconds == expected.modifiedSeconds && now.modifiedNanoseconds == expected.modifiedNanoseconds;
 }
 
 /// How what stands at a path differs from what was expected there; empty where it is the same, or where nothing
@@ -330,8 +335,20 @@ Change ChangeAt(const std::string& path, const Place& place, const Stamp& expect
 }
 
 /// Sets aside what changed, saying where in `aside`; why it could not, where it could not.
-std::string SetAsideChange(const Change& change, std::string& aside) {
-    if (change.how.empty() || KeepAside(change.what, aside))
+/// Keeps what stands at the path under the name that a file set aside takes, which `aside` then holds: as a second
+/// name where the file system has them, so that it keeps a name whatever ends the write, and the new file takes the
+/// first in one step; otherwise moved there, which `moved` tells. False where it cannot be kept.
+bool KeepBeside(const std::string& path, std::string& aside, bool& moved) {
+    aside = DamagedName(path);
+    moved = false;
+    if (linkat(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), 0) == 0)
+        return true;
+    moved = true;
+    return KeepAside(path, aside);
+}
+
+std::string SetAsideChange(const Change& change, std::string& aside, bool& moved) {
+    if (change.how.empty() || KeepBeside(change.what, aside, moved))
         return "";
     return "what stands there changed since it was read, and cannot be set aside: " + SystemReason();
 }
@@ -439,12 +456,22 @@ std::string ExchangeInto(const std::string& temporary, const std::string& place,
 
 std::string PutInPlace(const std::string& temporary, const Place& place, const Change& change, const Stamp* expected,
                        WriteResult& result) {
-    if (std::string reason = SetAsideChange(change, result.setAside); !reason.empty())
+    bool moved = false;
+    if (std::string reason = SetAsideChange(change, result.setAside, moved); !reason.empty())
         return reason;
-    if (!place.refusal.empty() && !KeepAside(place.path, result.setAside))
+    if (!place.refusal.empty() && !KeepBeside(place.path, result.setAside, moved))
         return "the link there cannot be set aside: " + SystemReason();
-    if (!result.setAside.empty())
+    if (moved)
         return RenameAsNew(temporary, place.path) ? "" : "another file took its place during the save";
+    if (!result.setAside.empty()) {
+        if (rename(temporary.c_str(), place.path.c_str()) == 0)
+            return "";
+        // What was kept beside is still where it stood, and needs no second name.
+        std::string reason = SystemReason();
+        unlink(result.setAside.c_str());
+        result.setAside.clear();
+        return reason;
+    }
     if (expected)
         return ExchangeInto(temporary, place.path, *expected, result.setAside, result.changed);
     return rename(temporary.c_str(), place.path.c_str()) == 0 ? "" : SystemReason();
@@ -585,7 +612,8 @@ DeleteResult Delete(const std::string& path, const Stamp* expected) {
     DeleteResult result{.unfollowedLink = PlaceOf(path).refusal};
     if (expected) {
         const Change change = ChangeAt(path, PlaceOf(path), *expected);
-        if (!change.refusal.empty() || !SetAsideChange(change, result.setAside).empty())
+        bool moved = false;
+        if (!change.refusal.empty() || !SetAsideChange(change, result.setAside, moved).empty())
             return result;
         result.changed = change.how;
     }
