@@ -1,6 +1,7 @@
 #include "persistence/AchievementData.h"
 
-#include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace Brivo {
 
@@ -16,13 +17,16 @@ AchievementData::AchievementData() {
 }
 
 void AchievementData::ImportFrom(const AchievementData& otherClass) {
+    // Found by name in a table, since a file may hold any number of achievements that this build does not know.
+    std::unordered_map<std::string, size_t> places;
+    for (size_t place = 0; place < _achievementStatesDict.size(); ++place)
+        places.try_emplace(_achievementStatesDict[place].GetEnumName(), place);
     for (const AchievementState& imported : otherClass._serializedStatesArray) {
-        const auto known =
-            std::ranges::find(_achievementStatesDict, imported.GetEnumName(), &AchievementState::GetEnumName);
-        if (known != _achievementStatesDict.end())
-            known->CopyFrom(imported);
-        else
+        const auto [known, added] = places.try_emplace(imported.GetEnumName(), _achievementStatesDict.size());
+        if (added)
             _achievementStatesDict.push_back(imported);
+        else
+            _achievementStatesDict[known->second].CopyFrom(imported);
     }
 }
 

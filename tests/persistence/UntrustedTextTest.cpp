@@ -233,3 +233,14 @@ TEST_F(UntrustedText, ACompactSaveOneValueBeyondWhatALoadTakesIsSetAsideAndANewR
     EXPECT_EQ(GameplayData::CoinsGet(), 13) << "a new run";
     EXPECT_TRUE(Stored(std::string(kGameFile) + ".damaged") == text);
 }
+
+TEST_F(UntrustedText, AchievementsThatTheGameDoesNotKnowNeitherStallTheStartNorAreLost) {
+    std::string states;
+    for (int i = 0; i < 100'000; ++i)
+        states += fmt::format(R"({}{{"myAchievement": {}, "unlocked": true}})", i == 0 ? "" : ",", 1000 + i);
+    Store(kAchievementsFile, Enciphered(R"({"_serializedStatesArray": [)" + states + "]}"));
+    EXPECT_LT(SecondsToStart(), 20) << "a start that stalls";
+    SaveEveryFile();
+    const std::string saved = Storage::Decrypt(Stored(kAchievementsFile), BuildSettings::achievementsPassword);
+    EXPECT_THAT(saved, HasSubstr(R"("myAchievement": 100999)"));
+}
