@@ -142,6 +142,14 @@ Task<bool> Data::SaveGame(GameSavingReason reasonForSaving, int gameDataIndex) {
 
     const bool runIsOver = reasonForSaving == Reason::death || reasonForSaving == Reason::endingWithoutDeath;
     game()->Saving_Prepare(!runIsOver);
+    // A save that the next start would refuse would cost the run; the last one that a load reads is kept instead.
+    try {
+        RefuseBeyond(RecordWrittenSize(*game()), Storage::LoadLimits());
+    } catch (const JsonError& error) {
+        Storage::ReportError(fmt::format(
+            "The run is not saved, since a load could not read it again: {}. The last save is kept.", error.what()));
+        co_return false;
+    }
     co_return co_await Storage::SaveGameData(Storage::ToJson(*game()), gameDataIndex);
 }
 

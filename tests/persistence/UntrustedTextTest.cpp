@@ -222,6 +222,23 @@ TEST_F(UntrustedText, ACompactSaveJustWithinWhatALoadTakesLoadsAndSavesAsARunTha
     EXPECT_TRUE(GameplayData::CoinsGet() == coins);
 }
 
+TEST_F(UntrustedText, ARunThatGrowsBeyondWhatALoadTakesIsNotSavedAndTheLastSaveIsKept) {
+    Store(kGameFile, AFortuneOf(TheLargestFortune()));
+    game.LaunchIntoRoom();
+    const BigInt coins = GameplayData::CoinsGet();
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    const std::string lastSave = Stored(kGameFile);
+
+    GameplayData::CoinsSet(coins * 256);
+    EXPECT_FALSE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    EXPECT_EQ(game.TakeErrors("The run is not saved, since a load could not read it again: written again it would hold "
+                              "more than 1048576 values. The last save is kept."),
+              1);
+    EXPECT_TRUE(Stored(kGameFile) == lastSave);
+    game.ReloadSavedGame();
+    EXPECT_TRUE(GameplayData::CoinsGet() == coins);
+}
+
 TEST_F(UntrustedText, ACompactSaveOneValueBeyondWhatALoadTakesIsSetAsideAndANewRunStarts) {
     const std::string text = AFortuneOf(TheLargestFortune() + 1);
     Store(kGameFile, text);
