@@ -92,6 +92,11 @@ TEST(Record, NumbersOutOfRangeKeepTheirDefaultsAndNullStandsForWhatTheWriterCoul
     fresh.crates = {{}};
     EXPECT_EQ(RecordToJson(read), RecordToJson(fresh));
 
+    RecordFromJson(R"({"stock":-6.0,"bytes":[255.0,256.0,1e300],"crates":[{"size":9.0}]})", read);
+    EXPECT_EQ(read.stock, -6) << "a whole number written with a fraction";
+    EXPECT_THAT(read.bytes, testing::ElementsAre(255, 0, 0));
+    EXPECT_EQ(read.crates.at(0).size, 9);
+
     Shop infinite{.rate = INFINITY};
     const std::string text = RecordToJson(infinite);
     ASSERT_THAT(text, testing::HasSubstr(R"("rate": null)"));

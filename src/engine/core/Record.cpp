@@ -245,10 +245,19 @@ bool ReadInteger(const Node& node, Integer& value) {
         fits = std::in_range<Integer>(node.unsignedInteger);
     else if (node.kind == Node::Kind::integer)
         fits = std::in_range<Integer>(node.integer);
-    if (fits)
+    if (fits) {
         value = node.kind == Node::Kind::integer ? static_cast<Integer>(node.integer)
                                                  : static_cast<Integer>(node.unsignedInteger);
-    return fits;
+        return true;
+    }
+    // A whole number written with a fraction, as a tool that keeps every number as a double writes it.
+    const double number = node.floating;
+    constexpr double kLeast = static_cast<double>(std::numeric_limits<Integer>::min());
+    constexpr double kBeyond = static_cast<double>(std::numeric_limits<Integer>::max()) + 1.0;
+    if (node.kind != Node::Kind::floating || std::trunc(number) != number || number < kLeast || number >= kBeyond)
+        return false;
+    value = static_cast<Integer>(number);
+    return true;
 }
 
 } // namespace

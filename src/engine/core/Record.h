@@ -69,7 +69,8 @@ void RefuseBeyond(const WrittenSize& size, const ReadLimits& limits);
 /// written, and keeps the field as it is. Anything else of another kind makes the text unreadable, and the message
 /// names the member by its path, as `gameplayData.coins_ByteArray[3]`. A field keeps the value it has when its member
 /// is absent, and also when its number is out of range, not whole where a whole number belongs, or no member of its
-/// enumeration; an element of a vector that is so takes the value that was at its place, or its type's default.
+/// enumeration; an element of a vector that is so takes the value that was at its place, or its type's default. A
+/// whole number written with a fraction, as 6.0, is taken as that whole number.
 /// Members that the record does not know are ignored, though they count against the limits, and a text whose object
 /// holds none of the record's members is unreadable.
 ///
