@@ -474,3 +474,23 @@ TEST_F(ChangedFiles, ALinkThatIsRemovedDuringPlayLeavesTheSaveItsPlace) {
     EXPECT_EQ(Stored("/synced/A.json"), kRunA);
     EXPECT_EQ(WarningsOfAChange(), 0);
 }
+
+// As where another user may make the game's folders, in a shared place: the link leads to a file of the player's.
+TEST_F(ChangedFiles, ALinkThatAnotherUserMadeIsSetAsideAsALinkAndWhatItLeadsToIsLeftAlone) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can make a link that another user owns";
+    const std::string notes = game.DataFolder() + "/notes.txt";
+    std::ofstream(notes) << "my notes";
+    const std::string path = game.DataFolder() + kVersionFile;
+    ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(path)));
+    fs::create_symlink(notes, path);
+    ASSERT_EQ(lchown(path.c_str(), 65534, 65534), 0);
+
+    game.LaunchIntoRoom();
+    EXPECT_EQ(game.TakeErrors("could not be loaded (it is a link that another user made, "), 1);
+    EXPECT_EQ(BytesAt(notes), "my notes");
+    EXPECT_FALSE(fs::exists(notes + ".damaged"));
+    EXPECT_EQ(fs::read_symlink(path + ".damaged"), notes) << "the link is kept aside";
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_THAT(BytesAt(path), HasSubstr("gameVersion"));
+}

@@ -77,13 +77,16 @@ std::string SystemReason() {
 }
 
 /// The path that the links at a path end in, without asking what is there; none for a circle or a link that cannot
-/// be read.
-std::optional<std::string> LinkEnd(std::string path) {
+/// be read. `foreign` names the first link on the way that another user made, where there is one.
+std::optional<std::string> LinkEnd(std::string path, std::string& foreign) {
     for (int links = 0; links <= kMostLinks; ++links) {
+        struct stat status {};
+        if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return path;
+        if (status.st_uid != geteuid() && foreign.empty())
+            foreign = path;
         std::error_code error;
         const fs::path link(path);
-        if (!fs::is_symlink(fs::symlink_status(link, error)))
-            return path;
         const fs::path target = fs::read_symlink(link, error);
         if (error)
             return std::nullopt;
@@ -125,9 +128,14 @@ Place PlaceOf(const std::string& path) {
     std::error_code error;
     if (!fs::is_symlink(fs::symlink_status(path, error)))
         return {path, ""};
-    const std::optional<std::string> end = LinkEnd(path);
+    std::string foreign;
+    const std::optional<std::string> end = LinkEnd(path, foreign);
     if (!end)
         return {path, "its links go round in a circle"};
+    // Such a link could lead the game to write over any file of the player's, as where another user may make the
+    // game's folders in a shared place.
+    if (!foreign.empty())
+        return {path, fmt::format("it is a link that another user made, {}", foreign)};
     if (const std::string_view refusal = Refusal(*end); !refusal.empty())
         return {path, fmt::format("it is a link to {}, {}", refusal, *end)};
     return {*end, ""};
