@@ -72,11 +72,9 @@ bool TakeControlsMismatch() {
 void RefuseWhatASaveCouldNotLoadAgain(const GameData& slot) {
     GameData written = slot;
     written.gameplayData.Save_Prepare();
-    WrittenSize size = RecordWrittenSize(written);
     // The unlocked charms are written by their names, where the file may have held their numbers.
-    const size_t unlocked = Storage::EnumListToString(written.unlockedPowerups, ',').size();
-    size.bytes += unlocked;
-    size.stringBytes += unlocked;
+    written.UnlockedPowerupsString_Prepare();
+    WrittenSize size = RecordWrittenSize(written);
     // Room for the names of the charms in play, which the run in the room gives and a load does not know yet.
     constexpr size_t kNamesInPlay = 4096;
     ReadLimits limits = Storage::LoadLimits();

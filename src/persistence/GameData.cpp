@@ -133,8 +133,12 @@ void GameData::Saving_Prepare(bool saveGameplayData) {
         gameplayDataHasSession = true;
         gameplayData.Save_Prepare();
     }
-    _unlockedPowerupsString = PlatformDataMaster::EnumListToString(unlockedPowerups, ',');
+    UnlockedPowerupsString_Prepare();
     _LockedPowerupsResultingList_Compute();
+}
+
+void GameData::UnlockedPowerupsString_Prepare() {
+    _unlockedPowerupsString = PlatformDataMaster::EnumListToString(unlockedPowerups, ',');
 }
 
 void GameData::Loading_Prepare() {

@@ -53,6 +53,8 @@ public:
     std::optional<TerminalNotification> TerminaNotification_GetFirst(bool remove);
 
     void Saving_Prepare(bool saveGameplayData);
+    /// The stored form of the unlocked charms, their names, as a save writes it.
+    void UnlockedPowerupsString_Prepare();
     void Loading_Prepare();
     void Fields(Archive& field);
 
