@@ -11,6 +11,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <utility>
 
 using namespace engine;
 
@@ -23,17 +26,25 @@ int64_t WallClock() {
     return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-/// False, once said, where another game runs on the folder: each would write its run over the other's.
+/// Where the saves keep every file of a data folder. Another data folder may lead to the same one through a link.
+constexpr const char* kSavesFolder = "/SaveData";
+
+/// False, once said, where another game runs on the folder or on its saves: each would write its run over the other's.
+/// The saves' folder is held only where it stands already, since a start makes nothing in the data folder.
 bool HoldDataFolder(const std::string& folder) {
-    const DataFolderLock::Result lock = DataFolderLock::Take(folder);
-    if (lock.outcome == DataFolderLock::Outcome::InUse) {
-        const std::string text = "Gravemint is already running with the data folder " + folder;
-        std::cerr << text << std::endl;
-        DataFolderLock::ShowErrorBox("Gravemint", text);
-        return false;
+    using DataFolderLock::Missing;
+    const std::pair<std::string, Missing> held[] = {{folder, Missing::Make}, {folder + kSavesFolder, Missing::Leave}};
+    for (const auto& [name, missing] : held) {
+        const DataFolderLock::Result lock = DataFolderLock::Take(name, missing);
+        if (lock.outcome == DataFolderLock::Outcome::InUse) {
+            const std::string text = "Gravemint is already running with the data folder " + folder;
+            std::cerr << text << std::endl;
+            DataFolderLock::ShowErrorBox("Gravemint", text);
+            return false;
+        }
+        if (lock.outcome == DataFolderLock::Outcome::Failed)
+            std::cerr << "The folder " << name << " cannot be kept from a second game: " << lock.reason << '\n';
     }
-    if (lock.outcome == DataFolderLock::Outcome::Failed)
-        std::cerr << "The data folder " << folder << " cannot be kept from a second game: " << lock.reason << '\n';
     return true;
 }
 
@@ -66,8 +77,11 @@ int Play(const LaunchOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<LaunchOptions> options = LaunchOptions::Parse({argv + 1, argv + argc});
+    const LaunchOptions::Parsed parsed = LaunchOptions::Parse({argv + 1, argv + argc});
+    const std::optional<LaunchOptions>& options = parsed.options;
     if (!options || options->help) {
+        if (!parsed.problem.empty())
+            std::cerr << parsed.problem << '\n';
         (options ? std::cout : std::cerr) << LaunchOptions::Usage();
         return options ? EXIT_SUCCESS : kUsageError;
     }

@@ -122,7 +122,12 @@ TEST(Utf8, CountsCharactersNotBytes) {
 
 TEST(LaunchOptions, RefusesWhatItDoesNotKnow) {
     const auto parse = [](std::vector<const char*> arguments) { return LaunchOptions::Parse(arguments); };
-    EXPECT_EQ(parse({"--touch", "--language", "English"}).value().language, "English");
-    EXPECT_FALSE(parse({"--fast"}));
-    EXPECT_FALSE(parse({"--data-dir"}));
+    EXPECT_EQ(parse({"--touch", "--language", "English"}).options.value().language, "English");
+    EXPECT_EQ(parse({"--data-dir", "saves"}).options.value().dataDir, "saves");
+    EXPECT_FALSE(parse({"--fast"}).options);
+    EXPECT_FALSE(parse({"--data-dir"}).options);
+    // An empty folder would be the usual one, which the player did not ask for.
+    const LaunchOptions::Parsed empty = parse({"--data-dir", "", "--touch"});
+    EXPECT_FALSE(empty.options);
+    EXPECT_THAT(empty.problem, testing::HasSubstr("--data-dir"));
 }

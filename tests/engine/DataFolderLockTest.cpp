@@ -18,7 +18,7 @@
 namespace engine::DataFolderLock {
 
 void PrintTo(Outcome outcome, std::ostream* out) {
-    constexpr const char* kNames[] = {"Held", "InUse", "Failed"};
+    constexpr const char* kNames[] = {"Held", "InUse", "Absent", "Failed"};
     *out << kNames[static_cast<int>(outcome)];
 }
 
@@ -95,6 +95,24 @@ TEST(DataFolderLockTest, TheHolderTakesItAgainAndAnotherProcessFindsItInUseUnder
 
     EXPECT_EQ(second.Go(), (1 << names.size()) - 1);
     EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST(DataFolderLockTest, AFolderLeftWhereMissingIsNotMadeAndOneThatStandsIsHeldAsAnyFolderIs) {
+    const Scratch scratch;
+    const fs::path saves = scratch.Path() / "SaveData";
+    // Another data folder whose saves are these.
+    const fs::path link = scratch.Path() / "other" / "SaveData";
+    fs::create_directories(link.parent_path());
+    fs::create_directory_symlink(saves, link);
+    SecondGame second({link.string()});
+
+    EXPECT_EQ(DataFolderLock::Take(saves.string(), DataFolderLock::Missing::Leave).outcome, Outcome::Absent);
+    EXPECT_FALSE(fs::exists(saves));
+    fs::create_directory(saves);
+    ASSERT_EQ(DataFolderLock::Take(saves.string(), DataFolderLock::Missing::Leave).outcome, Outcome::Held);
+    EXPECT_EQ(DataFolderLock::Take(link.string(), DataFolderLock::Missing::Leave).outcome, Outcome::Held);
+
+    EXPECT_EQ(second.Go(), 1);
 }
 
 TEST(DataFolderLockTest, AHolderThatIsKilledLeavesTheFolderFreeThoughAProgramItStartedLivesOn) {

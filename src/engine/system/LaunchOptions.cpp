@@ -2,15 +2,19 @@
 
 namespace engine {
 
-std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const char* const> arguments) {
+LaunchOptions::Parsed LaunchOptions::Parse(std::span<const char* const> arguments) {
     LaunchOptions options;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
         if (argument == "--language" && hasValue)
             options.language = arguments[++i];
-        else if (argument == "--data-dir" && hasValue)
+        else if (argument == "--data-dir" && hasValue && *arguments[i + 1] != '\0')
             options.dataDir = arguments[++i];
+        // As an unset shell variable gives, where the usual folder would be taken without a word.
+        else if (argument == "--data-dir" && hasValue)
+            return {.problem =
+                        "The option --data-dir names no folder: give it one, or leave it out for the usual one."};
         else if (argument == "--touch")
             options.touch = true;
         else if (argument == "--log")
@@ -18,9 +22,9 @@ std::optional<LaunchOptions> LaunchOptions::Parse(std::span<const char* const> a
         else if (argument == "--help")
             options.help = true;
         else
-            return std::nullopt;
+            return {};
     }
-    return options;
+    return {options};
 }
 
 std::string_view LaunchOptions::Usage() {

@@ -14,9 +14,14 @@ struct LaunchOptions {
     bool log = false;
     bool help = false;
 
-    /// Nothing for an unknown option or a missing value.
-    static std::optional<LaunchOptions> Parse(std::span<const char* const> arguments);
+    struct Parsed;
+    static Parsed Parse(std::span<const char* const> arguments);
     static std::string_view Usage();
+};
+
+struct LaunchOptions::Parsed {
+    std::optional<LaunchOptions> options; ///< Nothing for an unknown option, a missing value or an empty one.
+    std::string problem; ///< A sentence for the player where the usage alone would not say what is wrong.
 };
 
 } // namespace engine
