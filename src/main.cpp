@@ -30,12 +30,11 @@ int64_t WallClock() {
 constexpr const char* kSavesFolder = "/SaveData";
 
 /// False, once said, where another game runs on the folder or on its saves: each would write its run over the other's.
-/// The saves' folder is held only where it stands already, since a start makes nothing in the data folder.
+/// The saves' folder is made where it is missing, once the data folder is held, so that it is held from the first
+/// start on.
 bool HoldDataFolder(const std::string& folder) {
-    using DataFolderLock::Missing;
-    const std::pair<std::string, Missing> held[] = {{folder, Missing::Make}, {folder + kSavesFolder, Missing::Leave}};
-    for (const auto& [name, missing] : held) {
-        const DataFolderLock::Result lock = DataFolderLock::Take(name, missing);
+    for (const std::string& name : {folder, folder + kSavesFolder}) {
+        const DataFolderLock::Result lock = DataFolderLock::Take(name);
         if (lock.outcome == DataFolderLock::Outcome::InUse) {
             const std::string text = "Gravemint is already running with the data folder " + folder;
             std::cerr << text << std::endl;

@@ -18,7 +18,7 @@
 namespace engine::DataFolderLock {
 
 void PrintTo(Outcome outcome, std::ostream* out) {
-    constexpr const char* kNames[] = {"Held", "InUse", "Absent", "Failed"};
+    constexpr const char* kNames[] = {"Held", "InUse", "Failed"};
     *out << kNames[static_cast<int>(outcome)];
 }
 
@@ -97,7 +97,7 @@ TEST(DataFolderLockTest, TheHolderTakesItAgainAndAnotherProcessFindsItInUseUnder
     EXPECT_TRUE(fs::is_empty(folder));
 }
 
-TEST(DataFolderLockTest, AFolderLeftWhereMissingIsNotMadeAndOneThatStandsIsHeldAsAnyFolderIs) {
+TEST(DataFolderLockTest, AFolderThatAnotherFolderLeadsToByALinkIsHeldUnderBothNames) {
     const Scratch scratch;
     const fs::path saves = scratch.Path() / "SaveData";
     // Another data folder whose saves are these.
@@ -106,12 +106,8 @@ TEST(DataFolderLockTest, AFolderLeftWhereMissingIsNotMadeAndOneThatStandsIsHeldA
     fs::create_directory_symlink(saves, link);
     SecondGame second({link.string()});
 
-    EXPECT_EQ(DataFolderLock::Take(saves.string(), DataFolderLock::Missing::Leave).outcome, Outcome::Absent);
-    EXPECT_FALSE(fs::exists(saves));
-    fs::create_directory(saves);
-    ASSERT_EQ(DataFolderLock::Take(saves.string(), DataFolderLock::Missing::Leave).outcome, Outcome::Held);
-    EXPECT_EQ(DataFolderLock::Take(link.string(), DataFolderLock::Missing::Leave).outcome, Outcome::Held);
-
+    ASSERT_EQ(DataFolderLock::Take(saves.string()).outcome, Outcome::Held);
+    EXPECT_EQ(DataFolderLock::Take(link.string()).outcome, Outcome::Held);
     EXPECT_EQ(second.Go(), 1);
 }
 

@@ -48,10 +48,10 @@ int OpenFolder(const std::string& folder) {
     return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-/// A descriptor of the folder, made where it is missing and asked to, or -1 with errno set.
-int OpenOrMake(const std::string& folder, Missing missing) {
+/// A descriptor of the folder, made where it is missing, or -1 with errno set.
+int OpenOrMake(const std::string& folder) {
     const int descriptor = OpenFolder(folder);
-    if (descriptor >= 0 || errno != ENOENT || missing == Missing::Leave)
+    if (descriptor >= 0 || errno != ENOENT)
         return descriptor;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -72,10 +72,10 @@ int Lock(int descriptor) {
 
 } // namespace
 
-Result Take(const std::string& folder, Missing missing) {
-    const int descriptor = OpenOrMake(folder, missing);
+Result Take(const std::string& folder) {
+    const int descriptor = OpenOrMake(folder);
     if (descriptor < 0)
-        return errno == ENOENT && missing == Missing::Leave ? Result{Outcome::Absent} : Failure(errno);
+        return Failure(errno);
     struct stat status {};
     if (fstat(descriptor, &status) != 0) {
         const int error = errno;

@@ -8,7 +8,6 @@ namespace engine::DataFolderLock {
 enum class Outcome {
     Held,   ///< This process holds the folder until it ends.
     InUse,  ///< Another process holds it.
-    Absent, ///< It is not there, and was left so.
     Failed, ///< It could not be made, opened or held; the reason says why.
 };
 
@@ -17,15 +16,10 @@ struct Result {
     std::string reason; ///< The system's words, such as "Permission denied"; empty unless the outcome is Failed.
 };
 
-enum class Missing {
-    Make,  ///< Make it, and hold it.
-    Leave, ///< Answer Absent.
-};
-
-/// Holds the folder for the rest of this process, and writes nothing in it. The hold is on the folder itself, so any
-/// name for it counts, a link, a closing slash or "..". The same process may take it again; a process that ends,
-/// however it ends, leaves it free, and the programs it starts hold nothing.
-Result Take(const std::string& folder, Missing missing = Missing::Make);
+/// Holds the folder for the rest of this process, making it where it is missing, and writes nothing in it. The hold is
+/// on the folder itself, so any name for it counts, a link, a closing slash or "..". The same process may take it
+/// again; a process that ends, however it ends, leaves it free, and the programs it starts hold nothing.
+Result Take(const std::string& folder);
 
 /// Shows the text in a message box until it is closed; at once where there is no display to show it on.
 void ShowErrorBox(const std::string& title, const std::string& text);
