@@ -17,6 +17,7 @@
 #include "engine/touch/Touch.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 namespace engine {
@@ -47,6 +48,8 @@ void ShutDown() {
 
 Engine::Engine(Environment environment, Product product)
     : environment_(std::move(environment)), product_(std::move(product)) {
+    // A save beyond the size that the process may write fails with its reason, rather than end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::string& language = environment_.options.language;
     if (!language.empty() && !Localization::Pin(language))
         throw ContentError("There are no texts in the language '" + language + "'");

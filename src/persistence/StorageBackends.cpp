@@ -53,6 +53,14 @@ bool PrepareFolder(const std::string& path) {
 
 /// Tries again to set aside the file that a load found of no use; why the save cannot go on, where it cannot.
 std::string SetAsideWhatIsStuck(const std::string& path, Known& file) {
+    // Only the very file that was found of no use: whatever stands there instead is a change, which the save sets
+    // aside as it does any other.
+    const Files::Stamp now = Files::Look(path);
+    if (!file.stamp || !now.present || now.link != file.stamp->link || now.device != file.stamp->device ||
+        now.inode != file.stamp->inode) {
+        file.stuck.clear();
+        return "";
+    }
     const Files::SetAsideResult kept = Files::SetAside(path);
     if (!kept && !kept.nothingThere)
         return fmt::format("the file there could not be loaded, and no save replaces it until it can be set aside: {}",

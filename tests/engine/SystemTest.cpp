@@ -483,3 +483,23 @@ TEST(Md5, KeepsLeadingZeros) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(UserDataFolder, IgnoresAFolderForDataThatIsEmptyOrRelative) {
+    // Never made: the folder for a relative or empty setting is not asked of the system, which would make it.
+    setenv("HOME", "/nonexistent/player", 1);
+    for (const char* data : {"", "data", "./data"}) {
+        setenv("XDG_DATA_HOME", data, 1);
+        EXPECT_EQ(Files::UserDataFolder("Gravemint"), "/nonexistent/player/.local/share/Gravemint") << data;
+    }
+    char made[] = "/tmp/gravemint-data-XXXXXX";
+    ASSERT_NE(mkdtemp(made), nullptr);
+    setenv("XDG_DATA_HOME", made, 1);
+    EXPECT_EQ(Files::UserDataFolder("Gravemint"), std::string(made) + "/Gravemint");
+    std::filesystem::remove_all(made);
+}
+
+} // namespace
+} // namespace engine

@@ -75,8 +75,9 @@ void RefuseBeyond(const WrittenSize& size, const ReadLimits& limits);
 /// holds none of the record's members is unreadable.
 ///
 /// The reader takes what a damaged or hand-edited file may hold, and throws JsonError where the text, after white
-/// space, is no object, its object is cut short or malformed, a value lies inside more than 32 containers (the
-/// outermost object counted, so that the 32nd may be no more than an empty container), or it goes beyond a limit:
+/// space, is no object, its object is cut short or malformed (a number beyond what a double holds, as 1e400, among
+/// them), a value lies inside more than 32 containers (the outermost object counted, so that the 32nd may be no more
+/// than an empty container), or it goes beyond a limit:
 /// - A UTF-8 byte-order mark at the start is skipped.
 /// - What follows the end of the object, other than white space, is left unread, with a warning that counts its
 ///   bytes as they stand in the text and names the text's source.

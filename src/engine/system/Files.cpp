@@ -316,7 +316,10 @@ std::string Difference(const Stamp& expected, const Stamp& now, const std::strin
         return "";
     if (!expected.present)
         return "a file stands there where there was none";
-    return SameFile(expected, now, place) ? "" : "another file stands there";
+    if (SameFile(expected, now, place))
+        return "";
+    const bool sameFile = now.device == expected.device && now.inode == expected.inode;
+    return sameFile ? "the file there was written again by another program" : "another file stands there";
 }
 
 /// What stands at a path that is not what was expected there, to be set aside before anything takes its place.
@@ -668,6 +671,14 @@ std::string FolderOf(const std::string& path) {
 }
 
 std::string UserDataFolder(const std::string& application) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // A folder for data that is empty or relative is to be ignored, rather than put the files at the root or
+    // wherever the game was started from.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && !fs::path(data).is_absolute()) {
+        const char* home = std::getenv("HOME");
+        return home && fs::path(home).is_absolute() ? fmt::format("{}/.local/share/{}", home, application) : "";
+    }
+#endif
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", application.c_str()), SDL_free);
     return path ? FolderOf(path.get()) : "";
 }
