@@ -32,10 +32,21 @@ std::optional<R> ReadStored(const std::string& path, const std::function<std::op
     return std::nullopt;
 }
 
+/// The record in the text loaded from `path`. Where the text goes on after its end, the file is kept aside all the
+/// same, since the next save would write over what follows.
+template <Record R>
+std::optional<R> FromStored(std::string_view text, R blank, const std::string& path) {
+    size_t unread = 0;
+    std::optional<R> read = Storage::FromJson(text, std::move(blank), path, &unread);
+    if (read && unread > 0)
+        Storage::SetAside(path, "it goes on after its end", true);
+    return read;
+}
+
 /// The record in the text loaded from `path`; a file that gives none is set aside.
 template <Record R>
 std::optional<R> ReadStored(std::string_view text, const std::string& path, R blank = R()) {
-    return ReadStored<R>(path, [&] { return Storage::FromJson(text, std::move(blank), path); });
+    return ReadStored<R>(path, [&] { return FromStored(text, std::move(blank), path); });
 }
 
 Data::OnVersionChange EventWith(Data::OnVersionChange::Function handler) {
@@ -160,7 +171,7 @@ Task<bool> Data::LoadGame(int gameDataIndex, bool forceLoadSameFile) {
     // Preparing is part of reading, so that a run that cannot be prepared is kept aside as one that cannot be read.
     const std::string path = Storage::PathGet_GameDataFile(gameDataIndex);
     std::optional<GameData> stored = ReadStored<GameData>(path, [&]() -> std::optional<GameData> {
-        std::optional<GameData> slot = Storage::FromJson(text, GameData(gameDataIndex), path);
+        std::optional<GameData> slot = FromStored(text, GameData(gameDataIndex), path);
         if (slot) {
             PrepareLoadedGame(*slot, true);
             RefuseWhatASaveCouldNotLoadAgain(*slot);
@@ -204,7 +215,7 @@ Task<bool> Data::LoadSettingsAndApply() {
         const std::string text = co_await Storage::LoadSettingsData();
         const std::string path = Storage::PathGet_SettingsFile();
         stored = ReadStored<SettingsData>(path, [&] {
-            std::optional<SettingsData> read = Storage::FromJson(text, SettingsData(), path);
+            std::optional<SettingsData> read = FromStored(text, SettingsData(), path);
             // The player's bindings are kept with the file, rather than given up for the defaults at the next save.
             if (read && !controlsOutdated && !read->controlMapsJson.empty())
                 CheckControlMaps(read->controlMapsJson);
@@ -239,7 +250,7 @@ Task<bool> Data::SaveAchievements() {
 Task<bool> Data::LoadAchievements() {
     const std::string text = co_await Storage::LoadAchievementsData();
     const auto stored = ReadStored<PlatformAPI::AchievementData>(Storage::PathGet_AchievementsFile(), [&] {
-        return Storage::FromJson<PlatformAPI::AchievementData>(
+        return FromStored<PlatformAPI::AchievementData>(
             text.empty() ? "" : Storage::Decrypt(text, BuildSettings::achievementsPassword), {},
             Storage::PathGet_AchievementsFile());
     });

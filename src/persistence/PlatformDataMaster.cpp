@@ -73,9 +73,9 @@ void PlatformDataMaster::RemoveLeftovers() {
         Files::RemoveLeftovers(file);
 }
 
-void PlatformDataMaster::SetAside(const std::string& path, std::string_view why) {
+void PlatformDataMaster::SetAside(const std::string& path, std::string_view why, bool wasRead) {
     if (PlatformMaster::PlatformIsComputer())
-        StorageBackends::_SetAside_Desktop(path, why);
+        StorageBackends::_SetAside_Desktop(path, why, wasRead);
 }
 
 std::string PlatformDataMaster::WhyNothingWasLoaded(const std::string& path) {

@@ -67,8 +67,9 @@ public:
     /// Removes what saves cut short by a crash left beside the files, before the first load.
     static void RemoveLeftovers();
 
-    /// Renames a file that is of no use, if there is one, so that no save overwrites it, and tells the player.
-    static void SetAside(const std::string& path, std::string_view why);
+    /// Renames a file that is of no use, if there is one, so that no save overwrites it, and tells the player. One that
+    /// was read, though not all of it, is renamed too, since a save would write over the rest.
+    static void SetAside(const std::string& path, std::string_view why, bool wasRead = false);
     /// Why the last load of `path` gave no text, such as "it is a folder" or "it is empty".
     static std::string WhyNothingWasLoaded(const std::string& path);
     /// Tells the player that the file at `path`, of no use for that reason, was kept at `aside`, or could not be
@@ -100,12 +101,15 @@ public:
     }
     /// `blank` with the text's fields filled in; nothing for an empty text. Throws JsonError, also for a text that
     /// holds more than a save, or whose record a save would write larger than a load reads. `source` names the text
-    /// in warnings.
+    /// in warnings; `unreadBytes`, where given, takes how many bytes after the text's object were left unread.
     template <Record R>
-    static std::optional<R> FromJson(std::string_view json, R blank = R(), std::string_view source = {}) {
+    static std::optional<R> FromJson(std::string_view json, R blank = R(), std::string_view source = {},
+                                     size_t* unreadBytes = nullptr) {
         if (json.empty())
             return std::nullopt;
-        RecordFromJson(json, blank, LoadLimits(), source);
+        const size_t unread = RecordFromJson(json, blank, LoadLimits(), source);
+        if (unreadBytes)
+            *unreadBytes = unread;
         return blank;
     }
     /// What a text that a load reads may hold.

@@ -157,7 +157,7 @@ Task<bool> _Delete_Desktop(std::string path) {
     co_return deleted.deleted;
 }
 
-void _SetAside_Desktop(const std::string& path, std::string_view why) {
+void _SetAside_Desktop(const std::string& path, std::string_view why, bool wasRead) {
     Known& file = known[path];
     if (file.unread) {
         PlatformDataMaster::ReportError(
@@ -170,7 +170,12 @@ void _SetAside_Desktop(const std::string& path, std::string_view why) {
     if (kept.nothingThere)
         return;
     PlatformDataMaster::WarnOfUnfollowedLink(path, kept.unfollowedLink, "the link itself is set aside");
-    PlatformDataMaster::ReportSetAside(path, why, kept.aside, kept.reason);
+    if (wasRead && kept)
+        Log::Warning("The saved file {} was kept as {}, as {}: the next save would write over that. The game goes on "
+                     "from what it read.",
+                     path, kept.aside, why);
+    else
+        PlatformDataMaster::ReportSetAside(path, why, kept.aside, kept.reason);
     if (kept) {
         file.stamp = Files::Look(path);
     } else {

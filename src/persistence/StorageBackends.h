@@ -16,7 +16,8 @@ Task<std::string> _Load_Desktop(std::string path);
 Task<bool> _Delete_Desktop(std::string path);
 /// Sets aside the file at `path`, of no use for the reason `why`, and tells the player. A file that could not be read
 /// though it may be whole is left as it is; one that cannot be renamed is tried again before each save to the path.
-void _SetAside_Desktop(const std::string& path, std::string_view why);
+/// One that was read, though not all of it, is set aside in the same way, and the player told that the game goes on.
+void _SetAside_Desktop(const std::string& path, std::string_view why, bool wasRead = false);
 /// Why the last load of `path` gave nothing, such as "it is a folder" or "it is empty".
 std::string _WhyUnread_Desktop(const std::string& path);
 

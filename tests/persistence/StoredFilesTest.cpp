@@ -512,7 +512,7 @@ TEST_F(StoredFiles, ABadByteOrANameOfNoCharmCostsOnlyItself) {
     EXPECT_THAT(equipped, testing::ElementsAre(PowerupIdentifier::Mushrooms, PowerupIdentifier::Stonks));
 }
 
-TEST_F(StoredFiles, WhatFollowsTheEndOfARunCostsOnlyItselfAndIsCountedAsTheFileHoldsIt) {
+TEST_F(StoredFiles, WhatFollowsTheEndOfARunIsKeptWithTheFileAsItHoldsItAndTheRunGoesOn) {
     // An escaped half of a surrogate pair, and a raw tab.
     const std::string run = R"({"gameplayDataHasSession": true, "deathsDone": 6, "lastGameVersionThatSavedMe": ")"
                             "1.\\ud800\t0\"}";
@@ -534,7 +534,14 @@ TEST_F(StoredFiles, WhatFollowsTheEndOfARunCostsOnlyItselfAndIsCountedAsTheFileH
                             HasSubstr(bytes == 1 ? "; 1 byte there was left unread"
                                                  : fmt::format("; {} bytes there were left unread", bytes)))))
                 << which;
-            EXPECT_FALSE(Files::Exists(game.DataFolder() + kGameFile + ".damaged")) << which;
+            // The next save would write over what follows, which may be another run.
+            const auto kept = std::ranges::find_if(game.warnings, [](const std::string& warning) {
+                return warning.find(" was kept as ") != std::string::npos;
+            });
+            ASSERT_NE(kept, game.warnings.end()) << which;
+            const size_t from = kept->find(" was kept as ") + std::string_view(" was kept as ").size();
+            const std::string aside = kept->substr(from, kept->find(", as ", from) - from);
+            EXPECT_TRUE(Files::Read(aside).bytes == byteOrderMark + run + tail) << which << ", kept as " << aside;
         }
 }
 

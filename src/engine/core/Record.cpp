@@ -96,8 +96,8 @@ std::string Archive::Write(const std::function<void(Archive&)>& fields) {
     return root.dump(4, ' ', false, Json::error_handler_t::replace);
 }
 
-void Archive::Read(std::string_view text, const std::function<void(Archive&)>& fields, const ReadLimits& limits,
-                   std::string_view source) {
+size_t Archive::Read(std::string_view text, const std::function<void(Archive&)>& fields, const ReadLimits& limits,
+                     std::string_view source) {
     if (text.size() > limits.mostBytes)
         throw JsonError(fmt::format("it holds more than {} bytes", limits.mostBytes));
     // A byte-order mark says no more than that the text is UTF-8.
@@ -118,6 +118,7 @@ void Archive::Read(std::string_view text, const std::function<void(Archive&)>& f
         throw JsonError("it holds none of the record's members");
 
     RefuseBeyond(Measure(fields), limits);
+    return unread;
 }
 
 Archive Archive::Child(const Archive* parent, std::string_view key, size_t index, uint32_t at) const {

@@ -97,9 +97,9 @@ public:
 
     static std::string Write(const std::function<void(Archive&)>& fields);
     static WrittenSize Measure(const std::function<void(Archive&)>& fields);
-    /// `source` names the text in warnings, as a file's path.
-    static void Read(std::string_view text, const std::function<void(Archive&)>& fields, const ReadLimits& limits = {},
-                     std::string_view source = {});
+    /// `source` names the text in warnings, as a file's path. Answers how many bytes after the object were left unread.
+    static size_t Read(std::string_view text, const std::function<void(Archive&)>& fields,
+                       const ReadLimits& limits = {}, std::string_view source = {});
 
     // The state of a read and of a measure, known only where the archive is defined.
     struct Reading;
@@ -215,10 +215,11 @@ WrittenSize RecordWrittenSize(R& record) {
     return Archive::Measure([&record](Archive& archive) { record.Fields(archive); });
 }
 
-/// Overwrites the fields that the text holds. Throws JsonError.
+/// Overwrites the fields that the text holds, and answers how many bytes after its object were left unread. Throws
+/// JsonError.
 template <Record R>
-void RecordFromJson(std::string_view text, R& record, const ReadLimits& limits = {}, std::string_view source = {}) {
-    Archive::Read(
+size_t RecordFromJson(std::string_view text, R& record, const ReadLimits& limits = {}, std::string_view source = {}) {
+    return Archive::Read(
         text, [&record](Archive& archive) { record.Fields(archive); }, limits, source);
 }
 
