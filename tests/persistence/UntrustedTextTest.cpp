@@ -53,6 +53,15 @@ const Untrusted kUntrusted[] = {
      [] { return Replaced(ARealSave(), R"("gameplayDataHasSession": true)", R"("gameplayDataHasSession": 1)"); },
      "gameplayDataHasSession holds a number where a flag belongs"},
     {"AnEmptyObject", kGameFile, [] { return std::string("{}"); }, "it holds none of the record's members"},
+    {"ACountOfDebtsBeyondAnyRun", kGameFile,
+     [] {
+         Json run = Json::parse(ARealSave());
+         Json count(150'000, 255);
+         count.push_back(127);
+         run["gameplayData"]["debtIndex_ByteArray"] = count;
+         return run.dump();
+     },
+     "gameplayData.debtIndex_ByteArray holds a count of debts beyond any run"},
     {"MembersOfOtherKinds", kGameFile, [] { return std::string(R"({"gameplayData": 5, "dataOpenedTimes": "many"})"); },
      "dataOpenedTimes holds text where a number belongs"},
     {"NotesThatAreNoSave", kGameFile, [] { return std::string(R"({"name": "my notes", "text": "not a save"})"); },
@@ -159,6 +168,12 @@ const Heavy kHeavy[] = {
     {"TwoHundredThousandKeys", [] { return ARunAfter("{", 200'000, Key, "}"); },
      "an object in it has more than 65536 members"},
     {"AMillionValues", [] { return ARunAfter("[", 1'000'000, Zero, "]"); }, ""},
+    {"ANumberOfSixtyMillionDigits",
+     [] {
+         return ARunAfter(
+             "1", 1, [](size_t) { return std::string(60'000'000, '0'); }, "");
+     },
+     "a number or word in it is longer than 1024 bytes"},
     {"ThirtyMillionZeros", [] { return ARunAfter("[", 30'000'000, Zero, "]"); }, "it holds more than 1048576 values"},
     {"SixtyFourMebibytesOfEmptyObjects",
      [] {
@@ -260,4 +275,18 @@ TEST_F(UntrustedText, AchievementsThatTheGameDoesNotKnowNeitherStallTheStartNorA
     SaveEveryFile();
     const std::string saved = Storage::Decrypt(Stored(kAchievementsFile), BuildSettings::achievementsPassword);
     EXPECT_THAT(saved, HasSubstr(R"("myAchievement": 100999)"));
+}
+
+TEST_F(UntrustedText, UnlockedCharmsStoredByTheirNumbersLoadAgainOnceSavedByTheirNames) {
+    std::string numbers;
+    for (int i = 0; i < 300'000; ++i)
+        numbers += i == 0 ? "6" : ",6";
+    const std::string run = ARealSave();
+    Store(kGameFile, R"({"_unlockedPowerupsString": ")" + numbers + "\", " + run.substr(run.find('{') + 1));
+    game.LaunchIntoRoom();
+    ASSERT_EQ(Data::game()->deathsDone, 6);
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    game.ReloadSavedGame();
+    EXPECT_EQ(game.TakeErrors("could not be loaded"), 0) << "the game refuses the run that it saved itself";
+    EXPECT_EQ(Data::game()->deathsDone, 6);
 }
