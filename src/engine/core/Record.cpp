@@ -263,31 +263,46 @@ bool ReadInteger(const Node& node, Integer& value) {
 
 } // namespace
 
-bool Archive::Transfer(uint8_t& value) {
+namespace {
+
+template <class Fractional>
+bool MeasureFractional(Archive::Written* measured, Fractional value) {
+    // The writer may add ".0" to a whole number, and writes one that is not finite as null.
+    return measured->Value(std::isfinite(value) ? fmt::formatted_size("{}", value) + 2 : 4);
+}
+
+} // namespace
+
+template <class Integer>
+bool Archive::TransferWhole(Integer& value) {
+    // Promoted, so that a byte is written as a number.
     if (mode_ != Mode::reading)
-        return WriteOrMeasure(node_, measured_, static_cast<int>(value));
+        return WriteOrMeasure(node_, measured_, +value);
     const Node& node = reading_->document.At(at_);
     if (!json_text::IsNumber(node.kind))
         Refuse("a number");
     return ReadInteger(node, value);
+}
+
+bool Archive::Transfer(uint8_t& value) {
+    return TransferWhole(value);
 }
 
 bool Archive::Transfer(int& value) {
-    if (mode_ != Mode::reading)
-        return WriteOrMeasure(node_, measured_, value);
-    const Node& node = reading_->document.At(at_);
-    if (!json_text::IsNumber(node.kind))
-        Refuse("a number");
-    return ReadInteger(node, value);
+    return TransferWhole(value);
 }
 
 bool Archive::Transfer(int64_t& value) {
-    if (mode_ != Mode::reading)
-        return WriteOrMeasure(node_, measured_, value);
+    return TransferWhole(value);
+}
+
+std::optional<double> Archive::ReadFractional() const {
     const Node& node = reading_->document.At(at_);
+    if (node.kind == Node::Kind::null)
+        return std::nullopt;
     if (!json_text::IsNumber(node.kind))
         Refuse("a number");
-    return ReadInteger(node, value);
+    return json_text::NumberOf(node);
 }
 
 bool Archive::Transfer(float& value) {
@@ -296,19 +311,12 @@ bool Archive::Transfer(float& value) {
         *node_ = std::isfinite(value) ? Json::parse(fmt::format("{}", value)).get<double>() : value;
         return true;
     }
-    if (mode_ == Mode::measuring) {
-        // The writer may add ".0" to a whole number.
-        return measured_->Value(std::isfinite(value) ? fmt::formatted_size("{}", value) + 2 : 4);
-    }
-    const Node& node = reading_->document.At(at_);
-    if (node.kind == Node::Kind::null)
-        return false;
-    if (!json_text::IsNumber(node.kind))
-        Refuse("a number");
-    const double number = json_text::NumberOf(node);
-    const bool fits = std::abs(number) <= std::numeric_limits<float>::max();
+    if (mode_ == Mode::measuring)
+        return MeasureFractional(measured_, value);
+    const std::optional<double> number = ReadFractional();
+    const bool fits = number && std::abs(*number) <= std::numeric_limits<float>::max();
     if (fits)
-        value = static_cast<float>(number);
+        value = static_cast<float>(*number);
     return fits;
 }
 
@@ -317,16 +325,12 @@ bool Archive::Transfer(double& value) {
         *node_ = value;
         return true;
     }
-    if (mode_ == Mode::measuring) {
-        return measured_->Value(std::isfinite(value) ? fmt::formatted_size("{}", value) + 2 : 4);
-    }
-    const Node& node = reading_->document.At(at_);
-    if (node.kind == Node::Kind::null)
-        return false;
-    if (!json_text::IsNumber(node.kind))
-        Refuse("a number");
-    value = json_text::NumberOf(node);
-    return true;
+    if (mode_ == Mode::measuring)
+        return MeasureFractional(measured_, value);
+    const std::optional<double> number = ReadFractional();
+    if (number)
+        value = *number;
+    return number.has_value();
 }
 
 bool Archive::Transfer(std::string& value) {

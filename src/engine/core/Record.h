@@ -130,6 +130,11 @@ private:
     bool Transfer(int64_t& value);
     bool Transfer(float& value);
     bool Transfer(double& value);
+    template <class Integer>
+    bool TransferWhole(Integer& value);
+    /// Reading a float or a double: the number there, or none for null, which stands for one that was not finite.
+    std::optional<double> ReadFractional() const;
+
     bool Transfer(std::string& value);
 
     template <NamedEnum E>
