@@ -512,6 +512,23 @@ ReadResult ReadPlace(const Place& place, std::size_t mostBytes) {
     return result;
 }
 
+/// The name for mkostemp of a write's temporary file beside the file it becomes.
+std::string TemporaryPattern(const std::string& place) {
+    const std::string folder = FolderOf(place);
+    return fmt::format("{}/{}{}{}{}", folder, kTemporaryStart,
+                       TemporaryStem(fs::path(place).filename().string(), folder), kTemporaryMark,
+                       std::string(kTemporaryLetters, 'X'));
+}
+
+/// What a write put at the path: the file that it wrote, not what may have taken its place since.
+Stamp StampOfWritten(const std::string& path, const Place& place, const struct stat& written, std::string_view bytes) {
+    Stamp stamp{.link = place.refusal.empty() ? LinkOf(path, place) : ""};
+    Identify(stamp, written);
+    IdentifyFolder(stamp, place.path);
+    stamp.digest = Digest(bytes);
+    return stamp;
+}
+
 /// Fails the write where its folder is not there, making it first where that is asked.
 bool CheckFolder(const std::string& path, const WriteOptions& options, WriteResult& result) {
     const std::string folder = FolderOf(path);
@@ -559,9 +576,7 @@ WriteResult Write(const std::string& path, std::string_view bytes, const WriteOp
     if (before.what == path)
         place.path = path;
     const std::string folder = FolderOf(place.path);
-    std::string temporary = fmt::format("{}/{}{}{}{}", folder, kTemporaryStart,
-                                        TemporaryStem(fs::path(place.path).filename().string(), folder), kTemporaryMark,
-                                        std::string(kTemporaryLetters, 'X'));
+    std::string temporary = TemporaryPattern(place.path);
     const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.IsOpen())
         return Failure(path, SystemReason());
@@ -583,11 +598,7 @@ WriteResult Write(const std::string& path, std::string_view bytes, const WriteOp
     }
     if (result.reason.empty()) {
         SyncFolder(folder);
-        // What was written, not what may have taken its place since.
-        result.stamp.link = place.refusal.empty() ? LinkOf(path, place) : "";
-        Identify(result.stamp, written);
-        IdentifyFolder(result.stamp, place.path);
-        result.stamp.digest = Digest(bytes);
+        result.stamp = StampOfWritten(path, place, written, bytes);
     } else {
         result.error = Failure(path, result.reason).error;
         unlink(temporary.c_str());
