@@ -166,9 +166,15 @@ void _SetAside_Desktop(const std::string& path, std::string_view why, bool wasRe
                         file.whyUnread, path));
         return;
     }
-    const Files::SetAsideResult kept = Files::SetAside(path);
-    if (kept.nothingThere)
+    // A file that was read stays in place too where it can, so that its run is found again if the game ends first.
+    const Files::SetAsideResult kept = wasRead ? Files::KeepCopy(path) : Files::SetAside(path);
+    if (kept.nothingThere || kept.stillThere) {
+        if (kept.stillThere)
+            Log::Warning("The saved file {} was also kept as {}, as {}: the next save would write over that. The game "
+                         "goes on from what it read.",
+                         path, kept.aside, why);
         return;
+    }
     PlatformDataMaster::WarnOfUnfollowedLink(path, kept.unfollowedLink, "the link itself is set aside");
     if (wasRead && kept)
         Log::Warning("The saved file {} was kept as {}, as {}: the next save would write over that. The game goes on "

@@ -494,6 +494,12 @@ TEST(UserDataFolder, IgnoresAFolderForDataThatIsEmptyOrRelative) {
         setenv("XDG_DATA_HOME", data, 1);
         EXPECT_EQ(Files::UserDataFolder("Gravemint"), "/nonexistent/player/.local/share/Gravemint") << data;
     }
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Files::UserDataFolder("Gravemint"), "/nonexistent/player/.local/share/Gravemint");
+    for (const char* home : {"", "player"}) {
+        setenv("HOME", home, 1);
+        EXPECT_EQ(Files::UserDataFolder("Gravemint"), "") << "HOME=" << home;
+    }
     char made[] = "/tmp/gravemint-data-XXXXXX";
     ASSERT_NE(mkdtemp(made), nullptr);
     setenv("XDG_DATA_HOME", made, 1);

@@ -536,10 +536,10 @@ TEST_F(StoredFiles, WhatFollowsTheEndOfARunIsKeptWithTheFileAsItHoldsItAndTheRun
                 << which;
             // The next save would write over what follows, which may be another run.
             const auto kept = std::ranges::find_if(game.warnings, [](const std::string& warning) {
-                return warning.find(" was kept as ") != std::string::npos;
+                return warning.find(" kept as ") != std::string::npos;
             });
             ASSERT_NE(kept, game.warnings.end()) << which;
-            const size_t from = kept->find(" was kept as ") + std::string_view(" was kept as ").size();
+            const size_t from = kept->find(" kept as ") + std::string_view(" kept as ").size();
             const std::string aside = kept->substr(from, kept->find(", as ", from) - from);
             EXPECT_TRUE(Files::Read(aside).bytes == byteOrderMark + run + tail) << which << ", kept as " << aside;
         }

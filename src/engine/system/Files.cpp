@@ -76,6 +76,24 @@ std::string SystemReason() {
     return std::generic_category().message(errno);
 }
 
+/// A link that the player or the system made; one of another user's could lead the game to write over any file of
+/// the player's, or into a folder that another user reads.
+bool OwnLink(const struct stat& link) {
+    return link.st_uid == geteuid() || link.st_uid == 0;
+}
+
+/// The first folder on the way to the path that is a link another user made; empty where there is none.
+std::string ForeignFolderOnTheWay(const std::string& path) {
+    fs::path folder;
+    const fs::path whole(path);
+    for (auto part = whole.begin(); part != whole.end() && std::next(part) != whole.end(); ++part) {
+        folder /= *part;
+        if (struct stat status{}; lstat(folder.c_str(), &status) == 0 && S_ISLNK(status.st_mode) && !OwnLink(status))
+            return folder.string();
+    }
+    return "";
+}
+
 /// The path that the links at a path end in, without asking what is there; none for a circle or a link that cannot
 /// be read. `foreign` names the first link on the way that another user made, where there is one.
 std::optional<std::string> LinkEnd(std::string path, std::string& foreign) {
@@ -83,7 +101,7 @@ std::optional<std::string> LinkEnd(std::string path, std::string& foreign) {
         struct stat status {};
         if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             return path;
-        if (status.st_uid != geteuid() && foreign.empty())
+        if (!OwnLink(status) && foreign.empty())
             foreign = path;
         std::error_code error;
         const fs::path link(path);
@@ -125,6 +143,8 @@ struct Place {
 };
 
 Place PlaceOf(const std::string& path) {
+    if (const std::string foreign = ForeignFolderOnTheWay(path); !foreign.empty())
+        return {path, fmt::format("it lies in a folder that is a link another user made, {}", foreign)};
     std::error_code error;
     if (!fs::is_symlink(fs::symlink_status(path, error)))
         return {path, ""};
@@ -657,6 +677,21 @@ SetAsideResult SetAside(const std::string& path) {
     return result;
 }
 
+SetAsideResult KeepCopy(const std::string& path) {
+    const Place place = PlaceOf(path);
+    if (!place.refusal.empty())
+        return SetAside(path);
+    SetAsideResult result;
+    bool moved = false;
+    if (!Taken(place.path))
+        result.nothingThere = true;
+    else if (KeepBeside(place.path, result.aside, moved))
+        result.stillThere = !moved;
+    else
+        result.reason = SystemReason();
+    return result;
+}
+
 std::string Digest(std::string_view bytes) {
     return fmt::format("{:016x}", std::hash<std::string_view>()(bytes));
 }
@@ -683,12 +718,12 @@ std::string FolderOf(const std::string& path) {
 
 std::string UserDataFolder(const std::string& application) {
 #if defined(__linux__) && !defined(__ANDROID__)
-    // A folder for data that is empty or relative is to be ignored, rather than put the files at the root or
-    // wherever the game was started from.
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && !fs::path(data).is_absolute()) {
-        const char* home = std::getenv("HOME");
+    // A folder for data, or a home, that is empty or relative counts as none, rather than put the files at the root
+    // or wherever the game was started from.
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (!data || !fs::path(data).is_absolute())
         return home && fs::path(home).is_absolute() ? fmt::format("{}/.local/share/{}", home, application) : "";
-    }
 #endif
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", application.c_str()), SDL_free);
     return path ? FolderOf(path.get()) : "";

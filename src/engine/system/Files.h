@@ -105,6 +105,7 @@ struct SetAsideResult {
     bool nothingThere = false;  ///< There was nothing to set aside, which is no failure.
     std::string unfollowedLink; ///< As in ReadResult.
     std::string reason;         ///< Why it could not be renamed, in the system's words.
+    bool stillThere = false;    ///< KeepCopy left it in place, under both names.
 
     explicit operator bool() const { return !aside.empty(); }
 };
@@ -132,6 +133,9 @@ bool Move(const std::string& from, const std::string& to);
 /// Renames a file to `path` + ".damaged", or ".damaged2" and on where that is taken; a name too long for that is
 /// shortened first.
 SetAsideResult SetAside(const std::string& path);
+/// Gives the file, or where the path's link is followed its end, the name that SetAside gives, as a second name, and
+/// leaves it in place; where the file system has no second names, moves it there as SetAside does.
+SetAsideResult KeepCopy(const std::string& path);
 /// The first of the names that `nameOf` gives for 1, 2, 3 and on where nothing is, not even a link that leads nowhere.
 std::string FreeName(const std::function<std::string(int number)>& nameOf);
 
