@@ -40,6 +40,8 @@ protected:
 // Another user puts a link in place of the folder of the player's run, to a folder of their own: the game writes
 // nothing there, where that user could read the run and change it at will.
 TEST_F(LinksAndTails, AnotherUsersLinkInPlaceOfAFolderIsNotFollowed) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can make a link that another user owns";
     const std::string theirs = game.DataFolder() + "/theirs";
     ASSERT_TRUE(Files::CreateFolder(theirs));
     ASSERT_EQ(chown(theirs.c_str(), 65534, 65534), 0);
