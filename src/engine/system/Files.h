@@ -81,6 +81,10 @@ struct WriteOptions {
     /// What the caller last read or wrote at the path. Anything else that stands there, another file or another
     /// link, is set aside first, a link as a link; where nothing stood, anything there now counts as else.
     const Stamp* expected = nullptr;
+    /// Whether bytes that stand at the path in place of the expected ones are the caller's own all the same, as the
+    /// same record written again with other line ends, indentation or order of members; such a file is replaced as
+    /// the expected one, and not set aside. Without it, any other bytes are another file.
+    std::function<bool(std::string_view bytes)> sameMeaning;
     /// Whether a missing folder is made, with its parents; otherwise the write fails.
     bool createFolder = true;
 };
