@@ -17,6 +17,11 @@ protected:
     static inline int testsInThisProcess = 0;
 };
 
+// For the test of stopping after a failure: still under way when a test that started beside it fails.
+TEST_F(Samples, DISABLED_PassesAfterTwoSeconds) {
+    sleep(2);
+}
+
 TEST_F(Samples, Passes) {}
 
 TEST_F(Samples, Fails) {
