@@ -112,15 +112,17 @@ Strings ChildEnvironment() {
 /// googletest's flags that shape how one test runs and what its failure says, as this program was given them.
 /// Selection, repeats, order, stopping and reports are the run's, and stay here.
 std::vector<std::string> FlagsPassedOn() {
-    const auto yesNo = [](bool flag) { return flag ? "1" : "0"; };
-    std::vector<std::string> flags = {
-        std::string("--gtest_break_on_failure=") + yesNo(GTEST_FLAG_GET(break_on_failure)),
-        std::string("--gtest_catch_exceptions=") + yesNo(GTEST_FLAG_GET(catch_exceptions)),
-        std::string("--gtest_throw_on_failure=") + yesNo(GTEST_FLAG_GET(throw_on_failure)),
-        std::string("--gtest_print_time=") + yesNo(GTEST_FLAG_GET(print_time)),
-        std::string("--gtest_print_utf8=") + yesNo(GTEST_FLAG_GET(print_utf8)),
-        "--gtest_stack_trace_depth=" + std::to_string(GTEST_FLAG_GET(stack_trace_depth)),
-        "--gtest_death_test_style=" + GTEST_FLAG_GET(death_test_style)};
+    std::vector<std::string> flags;
+    const auto pass = [&](std::string_view name, std::string_view value) {
+        flags.emplace_back("--gtest_").append(name).append("=").append(value);
+    };
+    pass("break_on_failure", GTEST_FLAG_GET(break_on_failure) ? "1" : "0");
+    pass("catch_exceptions", GTEST_FLAG_GET(catch_exceptions) ? "1" : "0");
+    pass("throw_on_failure", GTEST_FLAG_GET(throw_on_failure) ? "1" : "0");
+    pass("print_time", GTEST_FLAG_GET(print_time) ? "1" : "0");
+    pass("print_utf8", GTEST_FLAG_GET(print_utf8) ? "1" : "0");
+    pass("stack_trace_depth", std::to_string(GTEST_FLAG_GET(stack_trace_depth)));
+    pass("death_test_style", GTEST_FLAG_GET(death_test_style));
     if (GTEST_FLAG_GET(also_run_disabled_tests))
         flags.emplace_back("--gtest_also_run_disabled_tests");
     return flags;
