@@ -24,8 +24,8 @@ public:
     /// Asks the program to end after this frame, as the window's close button and SIGTERM, SIGINT and SIGHUP do.
     static void Quit();
 
-    /// Raised once, at the end of the frame in which the program was first asked to end, while the game still runs:
-    /// the moment to save whatever is not saved yet.
+    /// Raised once, when the program is first asked to end, while the game still runs: the moment to save whatever is
+    /// not saved yet. Within Quit; for the close button and the signals, at the end of the frame that saw them.
     static inline Event<> onQuitRequested;
     /// After that, frames go on while this answers true, so that the saves under way can land; for at most
     /// kLongestQuitHold seconds.
