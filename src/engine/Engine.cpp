@@ -16,8 +16,11 @@
 #include "engine/text/Localization.h"
 #include "engine/touch/Touch.h"
 
+#include <signal.h>
+
 #include <chrono>
 #include <csignal>
+#include <iterator>
 #include <thread>
 
 namespace engine {
@@ -27,6 +30,37 @@ namespace {
 constexpr float kLongestFrame = 0.1f;
 
 Engine* running = nullptr;
+
+constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+volatile std::sig_atomic_t endSignalled = 0;
+
+void OnEndSignal(int /*signal*/) {
+    endSignalled = 1;
+}
+
+/// While this lives, the signals that ask a program to end ask the game to quit, as the window's close button does,
+/// so that it ends between frames and with its saves done rather than in the middle of one.
+class EndSignalsAsQuit {
+public:
+    EndSignalsAsQuit() {
+        struct sigaction action {};
+        action.sa_handler = OnEndSignal;
+        // A file being written is not cut short by the signal.
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        for (size_t i = 0; i < std::size(kEndSignals); ++i)
+            sigaction(kEndSignals[i], &action, &previous_[i]);
+    }
+    ~EndSignalsAsQuit() {
+        for (size_t i = 0; i < std::size(kEndSignals); ++i)
+            sigaction(kEndSignals[i], &previous_[i], nullptr);
+    }
+    EndSignalsAsQuit(const EndSignalsAsQuit&) = delete;
+    EndSignalsAsQuit& operator=(const EndSignalsAsQuit&) = delete;
+
+private:
+    struct sigaction previous_[std::size(kEndSignals)]{};
+};
 
 void AttachServices(const Environment& environment) {
     Screen::Attach(environment.display);
@@ -38,6 +72,7 @@ void AttachServices(const Environment& environment) {
 }
 
 void ShutDown() {
+    Application::quitHeld = nullptr;
     World::Clear();
     Routines::StopAll();
     AttachServices({});
@@ -74,6 +109,7 @@ Engine::~Engine() {
 void Engine::Run() {
     using Time = std::chrono::steady_clock;
     using Duration = std::chrono::duration<float>;
+    const EndSignalsAsQuit signals;
     for (Time::time_point last = Time::now(); !WantsToQuit();) {
         const Time::time_point now = Time::now();
         StepAndDraw(std::min(Duration(now - std::exchange(last, now)).count(), kLongestFrame));
@@ -85,6 +121,7 @@ void Engine::Run() {
 void Engine::Step(float deltaTime) {
     Simulate(deltaTime);
     Scenes::ApplyChange();
+    NoticeQuit();
 }
 
 void Engine::StepAndDraw(float deltaTime, const std::function<void()>& inspect) {
@@ -95,10 +132,21 @@ void Engine::StepAndDraw(float deltaTime, const std::function<void()>& inspect) 
     environment_.display->Present();
     // After drawing, so that a new scene has had its first Update by the time it is seen.
     Scenes::ApplyChange();
+    NoticeQuit();
 }
 
 bool Engine::WantsToQuit() const {
-    return quitAsked_ || Devices::QuitRequested();
+    if (!quitNoticedAt_)
+        return false;
+    const bool held = Application::quitHeld && Application::quitHeld();
+    return !held || Clock::UnscaledNow() - *quitNoticedAt_ >= Application::kLongestQuitHold;
+}
+
+void Engine::NoticeQuit() {
+    if (quitNoticedAt_ || !(quitAsked_ || Devices::QuitRequested() || endSignalled))
+        return;
+    quitNoticedAt_ = Clock::UnscaledNow();
+    Application::onQuitRequested.Raise();
 }
 
 void Engine::Simulate(float deltaTime) {
@@ -145,6 +193,7 @@ int64_t Application::WallClockTicks() {
 
 void Application::Quit() {
     running->quitAsked_ = true;
+    running->NoticeQuit();
 }
 
 } // namespace engine

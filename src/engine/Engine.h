@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -47,7 +48,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// Runs frames in real time until the game or the player quits.
+    /// Runs frames in real time until the game or the player quits. SIGTERM, SIGINT and SIGHUP ask to quit meanwhile.
     void Run();
 
     /// Runs one frame of that length, without drawing it.
@@ -55,17 +56,22 @@ public:
     /// The same with drawing. `inspect` is called while the finished picture can still be read.
     void StepAndDraw(float deltaTime, const std::function<void()>& inspect = {});
 
+    /// True once a quit was asked for, was told to the game, and nothing holds it any longer.
     bool WantsToQuit() const;
 
 private:
     friend class Application;
 
     void Simulate(float deltaTime);
+    /// Tells the game of a quit that was asked for in this frame, once.
+    void NoticeQuit();
 
     Environment environment_;
     Product product_;
     float fixedTimeOwed_ = 0;
     bool quitAsked_ = false;
+    /// When the game was told of the quit, by the unscaled clock.
+    std::optional<double> quitNoticedAt_;
 };
 
 } // namespace engine

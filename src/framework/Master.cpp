@@ -22,6 +22,7 @@ void Master::Awake() {
     if (!ClaimInstance(instance, this))
         return;
     Application::onQuitting.Add(this, &Master::OnQuit);
+    Application::quitHeld = [] { return PlatformDataMaster::IsSaving() || PlatformDataMaster::IsDeleting(); };
     if (RENDER_TO_TEXTURE && SPLIT_SCREEN_ALLOW)
         Log::Error(
             "Master: You cannot have both RENDER_TO_TEXTURE and SPLIT_SCREEN_ALLOW enabled at the same time. Please disable one of them.");

@@ -1,5 +1,6 @@
 #include "ui/MainMenuScript.h"
 
+#include "engine/system/Application.h"
 #include "engine/touch/Touch.h"
 #include "framework/CameraGame.h"
 #include "framework/Sound.h"
@@ -46,6 +47,8 @@ int MainMenuScript::ExecutionOrder() const {
 void MainMenuScript::Awake() {
     instance = this;
     shifterTransform->SetAnchoredPosition(shifterHiddenPos);
+    // A player who changed a setting and then closes the window keeps it, as on closing the menu.
+    Application::onQuitRequested.Add(this, &MainMenuScript::SaveChangedSettings);
 }
 
 void MainMenuScript::Open() {
@@ -69,7 +72,11 @@ void MainMenuScript::Close() {
         return;
     instance->_isEnabled = false;
     instance->menuController->Back();
-    if (instance->saveSettingsOnClose)
+    instance->SaveChangedSettings();
+}
+
+void MainMenuScript::SaveChangedSettings() {
+    if (std::exchange(saveSettingsOnClose, false))
         StartTask(Data::SaveSettings());
 }
 

@@ -63,6 +63,7 @@ private:
 
     static const PageLayout* LayoutOf(MenuIndex page);
 
+    void SaveChangedSettings();
     void TurnTo(MenuIndex page, int hoveredRow);
     void LayOutRows(std::span<const Row> rows);
     void ReadInput();

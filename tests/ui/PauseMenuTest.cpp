@@ -1,4 +1,5 @@
 #include "engine/devices/Devices.h"
+#include "engine/system/Files.h"
 #include "framework/CameraUiGlobal.h"
 #include "framework/Level.h"
 #include "input/VirtualCursors.h"
@@ -7,6 +8,7 @@
 #include "persistence/GameData.h"
 #include "phone/ToyPhoneUIScript.h"
 #include "run/GameplayData.h"
+#include "support/SaveFiles.h"
 #include "ui/InterfaceTest.h"
 #include "ui/LoadingScreenCallToAction.h"
 #include "ui/LoadingScreenNotifications.h"
@@ -14,9 +16,12 @@
 #include "ui/MenuDrawerScript.h"
 #include "ui/StatsScript.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 using testing::HasSubstr;
+using Json = nlohmann::ordered_json;
 
 class PauseMenu : public InterfaceTest {
 protected:
@@ -110,6 +115,35 @@ TEST_F(PauseMenu, SettingsWrapAroundAndAreSavedOnClosing) {
     EXPECT_FALSE(Data::settings().screenshakeEnabled);
     EXPECT_FALSE(Data::settings().JoystickVibrationEnabledGet(0));
 }
+
+class ClosingTheWindow : public PauseMenu, public testing::WithParamInterface<bool> {};
+
+TEST_P(ClosingTheWindow, SavesTheSettingsChangedInThePauseMenu) {
+    const bool backAtPaused = GetParam();
+    Pause();
+    Choose("MENU_OPTION_SETTINGS");
+    Choose("MENU_OPTION_SETTINGS_OTHERS");
+    Choose("MENU_OPTION_SETTINGS_VIDEO_SCREENSHAKE_ON");
+    Choose("MENU_OPTION_SETTINGS_CONTROLS_CAMERA_SENSITIVITY_ANY", 2);
+    if (backAtPaused) {
+        Choose("MENU_OPTION_BACK");
+        Choose("MENU_OPTION_BACK");
+        ASSERT_EQ(MainMenuScript::instance->Page(), MainMenuScript::MenuIndex::mainMenu);
+    }
+    ASSERT_TRUE(MainMenuScript::IsEnabled());
+
+    // What the window's close button, or Alt+F4, sends.
+    game.input.Send(QuitEvent{});
+    ASSERT_TRUE(game.StepUntil([this] { return game.WantsToQuit(); }, 10));
+    const std::string text = Files::Read(game.DataFolder() + kSettingsFile).bytes;
+    ASSERT_FALSE(text.empty()) << "no settings were written";
+    const Json stored = Json::parse(text);
+    EXPECT_EQ(stored["screenshakeEnabled"], false);
+    EXPECT_NEAR(stored["cameraSensitivity"][0]["x"].get<float>(), 1.2f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(PauseMenu, ClosingTheWindow, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "BackAtPaused" : "OnTheirPage"; });
 
 TEST_F(PauseMenu, WorksWithFingersAlone) {
     Devices::Attach(&game.input, true);
