@@ -105,6 +105,8 @@ constexpr Damage kDamages[] = {
          "gameplayData": {"symbolsAvailable_AsString": ["plum"], "_phone_lastAbilityCategory": 77,
                           "phoneAbilitiesPickHistory_AsString": "flying,99"}})",
      false},
+    // A number where the text of the unlocked charms belongs would read as none unlocked, and the next save lose them.
+    {"GameWithANumberForText", kGameFile, R"({"gameplayDataHasSession": true, "_unlockedPowerupsString": 4})", true},
     {"TruncatedSettings", kSettingsFile, R"({"volumeMaster": 0.)", true},
     {"SettingsOutOfRange", kSettingsFile,
      R"({"crtFilter": 4, "tateMode": 4, "keyboardLayout": 4, "language": 99, "verticalResolution": -1,
