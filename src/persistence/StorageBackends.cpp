@@ -52,7 +52,7 @@ bool PrepareFolder(const std::string& path) {
 }
 
 /// Tries again to set aside the file that a load found of no use; why the save cannot go on, where it cannot.
-std::string SetAsideWhatIsStuck(const std::string& path, Known& file) {
+std::string SetAsideAgain(const std::string& path, Known& file) {
     // Only the very file that was found of no use: whatever stands there instead is a change, which the save sets
     // aside as it does any other.
     const Files::Stamp now = Files::Look(path);
@@ -73,12 +73,12 @@ std::string SetAsideWhatIsStuck(const std::string& path, Known& file) {
 }
 
 /// Why no save may go to `path` now; empty where it may.
-std::string Refusal(const std::string& path, Known& file) {
+std::string WhySaveIsBarred(const std::string& path, Known& file) {
     if (file.unread && !Files::Look(path).present)
         file.unread = false; // Nothing is there now that a save could cost.
     if (file.unread)
         return "the file there could not be read, and is kept until the game reads it: " + file.whyUnread;
-    return file.stuck.empty() ? "" : SetAsideWhatIsStuck(path, file);
+    return file.stuck.empty() ? "" : SetAsideAgain(path, file);
 }
 
 void ReportWhatTheSaveMet(const std::string& path, const Files::WriteResult& written) {
@@ -101,8 +101,8 @@ void ReportWhatTheSaveMet(const std::string& path, const Files::WriteResult& wri
 
 Task<bool> _Save_Desktop(std::string path, std::string data) {
     Known& file = known[path];
-    if (const std::string refusal = Refusal(path, file); !refusal.empty())
-        co_return ReportSave(false, path, refusal);
+    if (const std::string barred = WhySaveIsBarred(path, file); !barred.empty())
+        co_return ReportSave(false, path, barred);
     const std::string folder = Files::FolderOf(path);
     const Files::WriteResult written = Files::Write(
         path, data, {.expected = file.stamp ? &*file.stamp : nullptr, .createFolder = !folders.contains(folder)});
@@ -139,8 +139,8 @@ Task<std::string> _Load_Desktop(std::string path) {
 
 Task<bool> _Delete_Desktop(std::string path) {
     Known& file = known[path];
-    if (const std::string refusal = Refusal(path, file); !refusal.empty()) {
-        Log::Warning("Failed to delete file at path: {} ({})", path, refusal);
+    if (const std::string barred = WhySaveIsBarred(path, file); !barred.empty()) {
+        Log::Warning("Failed to delete file at path: {} ({})", path, barred);
         co_return false;
     }
     const Files::DeleteResult deleted =
