@@ -78,6 +78,17 @@ bool TakeControlsMismatch() {
     return true;
 }
 
+/// What a save of the run may write: what a load reads, less room for the names of the charms in play, which the run
+/// in the room gives and a load does not know yet. The save and the load's look at the next save measure by this one
+/// bound, so that no run is saved that the next start would refuse.
+ReadLimits WhatASaveMayWrite() {
+    constexpr size_t kNamesInPlay = 4096;
+    ReadLimits limits = Storage::LoadLimits();
+    limits.mostBytes -= kNamesInPlay;
+    limits.mostStringBytes -= kNamesInPlay;
+    return limits;
+}
+
 /// Throws JsonError where the next save of the run would write a text that a load refuses, as a compact text of a
 /// huge fortune would be once it is indented. Measured, as the save would write the run, without writing it.
 void RefuseWhatASaveCouldNotLoadAgain(const GameData& slot) {
@@ -85,13 +96,7 @@ void RefuseWhatASaveCouldNotLoadAgain(const GameData& slot) {
     written.gameplayData.Save_Prepare();
     // The unlocked charms are written by their names, where the file may have held their numbers.
     written.UnlockedPowerupsString_Prepare();
-    WrittenSize size = RecordWrittenSize(written);
-    // Room for the names of the charms in play, which the run in the room gives and a load does not know yet.
-    constexpr size_t kNamesInPlay = 4096;
-    ReadLimits limits = Storage::LoadLimits();
-    limits.mostBytes -= kNamesInPlay;
-    limits.mostStringBytes -= kNamesInPlay;
-    RefuseBeyond(size, limits);
+    RefuseBeyond(RecordWrittenSize(written), WhatASaveMayWrite());
 }
 
 void CheckControlMaps(const std::string& json) {
@@ -153,7 +158,7 @@ Task<bool> Data::SaveGame(GameSavingReason reasonForSaving, int gameDataIndex) {
     game()->Saving_Prepare(!runIsOver);
     // A save that the next start would refuse would cost the run; the last one that a load reads is kept instead.
     try {
-        RefuseBeyond(RecordWrittenSize(*game()), Storage::LoadLimits());
+        RefuseBeyond(RecordWrittenSize(*game()), WhatASaveMayWrite());
     } catch (const JsonError& error) {
         Storage::ReportError(fmt::format(
             "The run is not saved, since a load could not read it again: {}. The last save is kept.", error.what()));

@@ -796,3 +796,21 @@ TEST_F(StoredFiles, TheLargestRunSavesWellWithinWhatALoadReads) {
     game.ReloadSavedGame();
     EXPECT_TRUE(GameplayData::CoinsGet() == coins);
 }
+
+// A run whose strings come to a little less than a load takes, less than the room that a load keeps for the names of
+// the charms in play: whatever the save answers, the next start reads a stored run, and the one it saved if it did.
+TEST_F(StoredFiles, ARunBetweenWhatASaveAndALoadOnceTookIsReadAtTheNextStart) {
+    game.LaunchIntoRoom();
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    Data::game()->terminalNotifications.emplace_back(PowerupIdentifier::undefined, "title", "");
+    const size_t written = RecordWrittenSize(*Data::game()).stringBytes;
+    const size_t most = PlatformDataMaster::LoadLimits().mostStringBytes;
+    Data::game()->terminalNotifications.back().messageKey = std::string(most - written - 2048, 'm');
+    const bool saved = Now(Data::SaveGame(Data::GameSavingReason::debug));
+    game.TakeErrors("The run is not saved");
+
+    game.ReloadSavedGame();
+    EXPECT_FALSE(fs::exists(game.DataFolder() + kGameFile + ".damaged")) << "the save was set aside at the next start";
+    EXPECT_EQ(Data::game()->terminalNotifications.size(), saved ? 1u : 0u) << (saved ? "saved" : "refused");
+    EXPECT_EQ(game.TakeErrors("could not be loaded"), 0);
+}
