@@ -37,7 +37,7 @@ std::optional<R> ReadStored(const std::string& path, const std::function<std::op
 template <Record R>
 std::optional<R> FromStored(std::string_view text, R blank, const std::string& path) {
     size_t unread = 0;
-    std::optional<R> read = Storage::FromJson(text, std::move(blank), path, &unread);
+    std::optional<R> read = Storage::FromJson(text, std::move(blank), Storage::ShownPath(path), &unread);
     if (read && unread > 0)
         Storage::SetAside(path, "it goes on after its end", true);
     return read;
@@ -307,7 +307,7 @@ void Data::OnGameVersionChange_FirstPublisherBuildToSecond() {
     if (Files::Move(file, target))
         publisherBuildFlag_FromFirstToSecond = true;
     else
-        Storage::ReportError("The old game file could not be moved to: " + target);
+        Storage::ReportError("The old game file could not be moved to: " + Storage::ShownPath(target));
 }
 
 } // namespace Brivo

@@ -79,6 +79,9 @@ public:
 
     /// Tells both the console and the log.
     static void ReportError(const std::string& text);
+    static void ReportWarning(const std::string& text);
+    /// A file's path as the player is shown it, with one slash between its parts where the path has two.
+    static std::string ShownPath(std::string_view path);
     /// Warns, after a file operation that did not follow the link at the path for the reason `why`, of what it did
     /// instead; nothing where `why` is empty.
     static void WarnOfUnfollowedLink(const std::string& path, std::string_view why, std::string_view whatHappened);

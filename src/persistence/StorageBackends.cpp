@@ -1,6 +1,5 @@
 #include "persistence/StorageBackends.h"
 
-#include "debug/ConsolePrompt.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "persistence/PlatformDataMaster.h"
@@ -29,16 +28,19 @@ std::map<std::string, Known> known;
 /// when the drive it was on is taken away, so that no save lands hidden on the disk beneath.
 std::set<std::string> folders;
 
-/// Warns of a failed save, with the system's reason where there is one.
-bool ReportSave(bool saved, const std::string& path, std::string_view reason = "") {
+/// Warns of a failed save, with the system's reason where there is one. `shown` names the path as the player sees it.
+bool ReportSave(bool saved, const std::string& shown, std::string_view reason = "") {
     if (!saved) {
-        std::string text = "Failed to save file at path: " + path;
+        std::string text = "Failed to save file at path: " + shown;
         if (!reason.empty())
             text += fmt::format(" ({})", reason);
-        Log::Warning(text);
-        ConsolePrompt::LogWarning(text);
+        PlatformDataMaster::ReportWarning(text);
     }
     return saved;
+}
+
+std::string Shown(const std::string& path) {
+    return PlatformDataMaster::ShownPath(path);
 }
 
 /// Makes the folder of `path` where the game has not seen it yet; false where it is gone.
@@ -84,14 +86,16 @@ std::string WhySaveIsBarred(const std::string& path, Known& file) {
 void ReportWhatTheSaveMet(const std::string& path, const Files::WriteResult& written) {
     const std::string_view after = written ? "saved in its place" : "could not save in its place";
     if (!written.changed.empty() && !written.setAside.empty()) {
-        Log::Warning(
-            "The saved file {} changed since the game read or wrote it, as {}. The save kept that as {} and {}.", path,
-            written.changed, written.setAside, after);
+        // Told where a failed save is, since the player may want what the other program wrote.
+        PlatformDataMaster::ReportWarning(
+            fmt::format("The saved file {} changed since the game read or wrote it, as {}. The save kept that as {} "
+                        "and {}.",
+                        Shown(path), written.changed, Shown(written.setAside), after));
     } else if (!written.setAside.empty()) {
         PlatformDataMaster::WarnOfUnfollowedLink(path, written.unfollowedLink, "the link itself is set aside");
         PlatformDataMaster::ReportError(
-            fmt::format("A save met a link that it does not follow at {}, as {}. It kept the link as {} and {}.", path,
-                        written.unfollowedLink, written.setAside, after));
+            fmt::format("A save met a link that it does not follow at {}, as {}. It kept the link as {} and {}.",
+                        Shown(path), written.unfollowedLink, Shown(written.setAside), after));
     } else {
         PlatformDataMaster::WarnOfUnfollowedLink(path, written.unfollowedLink, "the save does not take its place");
     }
@@ -102,7 +106,7 @@ void ReportWhatTheSaveMet(const std::string& path, const Files::WriteResult& wri
 Task<bool> _Save_Desktop(std::string path, std::string data) {
     Known& file = known[path];
     if (const std::string barred = WhySaveIsBarred(path, file); !barred.empty())
-        co_return ReportSave(false, path, barred);
+        co_return ReportSave(false, Shown(path), barred);
     const std::string folder = Files::FolderOf(path);
     const Files::WriteResult written = Files::Write(
         path, data, {.expected = file.stamp ? &*file.stamp : nullptr, .createFolder = !folders.contains(folder)});
@@ -113,7 +117,7 @@ Task<bool> _Save_Desktop(std::string path, std::string data) {
     } else if (!written.setAside.empty()) {
         file.stamp = Files::Look(path);
     }
-    co_return ReportSave(static_cast<bool>(written), path, written.reason);
+    co_return ReportSave(static_cast<bool>(written), Shown(path), written.reason);
 }
 
 Task<std::string> _Load_Desktop(std::string path) {
@@ -125,8 +129,8 @@ Task<std::string> _Load_Desktop(std::string path) {
     }
     Files::ReadResult read = Files::Read(path, PlatformDataMaster::MOST_BYTES_LOADED);
     if (read.status == Files::ReadStatus::TooLarge)
-        Log::Warning("The saved file {} is larger than any save of the game, {} bytes at most, and is not read.", path,
-                     PlatformDataMaster::MOST_BYTES_LOADED);
+        Log::Warning("The saved file {} is larger than any save of the game, {} bytes at most, and is not read.",
+                     Shown(path), PlatformDataMaster::MOST_BYTES_LOADED);
     file.whyUnread = read.reason;
     file.unread = read.passing;
     if (read || read.status == Files::ReadStatus::Missing) {
@@ -140,18 +144,18 @@ Task<std::string> _Load_Desktop(std::string path) {
 Task<bool> _Delete_Desktop(std::string path) {
     Known& file = known[path];
     if (const std::string barred = WhySaveIsBarred(path, file); !barred.empty()) {
-        Log::Warning("Failed to delete file at path: {} ({})", path, barred);
+        Log::Warning("Failed to delete file at path: {} ({})", Shown(path), barred);
         co_return false;
     }
     const Files::DeleteResult deleted =
         PrepareFolder(path) ? Files::Delete(path, file.stamp ? &*file.stamp : nullptr) : Files::DeleteResult();
     PlatformDataMaster::WarnOfUnfollowedLink(path, deleted.unfollowedLink, "the link itself is deleted");
     if (!deleted.setAside.empty())
-        Log::Warning("The saved file {} changed since the game read or wrote it, as {}. It was kept as {} rather than "
-                     "deleted.",
-                     path, deleted.changed, deleted.setAside);
+        PlatformDataMaster::ReportWarning(fmt::format(
+            "The saved file {} changed since the game read or wrote it, as {}. It was kept as {} rather than deleted.",
+            Shown(path), deleted.changed, Shown(deleted.setAside)));
     if (!deleted)
-        Log::Warning("Failed to delete file at path: {}", path);
+        Log::Warning("Failed to delete file at path: {}", Shown(path));
     else
         file = {.stamp = Files::Look(path)};
     co_return deleted.deleted;
@@ -163,7 +167,7 @@ void _SetAside_Desktop(const std::string& path, std::string_view why, bool wasRe
         PlatformDataMaster::ReportError(
             fmt::format("A saved file could not be read ({}). It is left as it is, and no save replaces it until the "
                         "game has read it: {}",
-                        file.whyUnread, path));
+                        file.whyUnread, Shown(path)));
         return;
     }
     // A file that was read stays in place too where it can, so that its run is found again if the game ends first.
@@ -172,14 +176,14 @@ void _SetAside_Desktop(const std::string& path, std::string_view why, bool wasRe
         if (kept.stillThere)
             Log::Warning("The saved file {} was also kept as {}, as {}: the next save would write over that. The game "
                          "goes on from what it read.",
-                         path, kept.aside, why);
+                         Shown(path), Shown(kept.aside), why);
         return;
     }
     PlatformDataMaster::WarnOfUnfollowedLink(path, kept.unfollowedLink, "the link itself is set aside");
     if (wasRead && kept)
         Log::Warning("The saved file {} was kept as {}, as {}: the next save would write over that. The game goes on "
                      "from what it read.",
-                     path, kept.aside, why);
+                     Shown(path), Shown(kept.aside), why);
     else
         PlatformDataMaster::ReportSetAside(path, why, kept.aside, kept.reason);
     if (kept) {

@@ -814,3 +814,20 @@ TEST_F(StoredFiles, ARunBetweenWhatASaveAndALoadOnceTookIsReadAtTheNextStart) {
     EXPECT_EQ(Data::game()->terminalNotifications.size(), saved ? 1u : 0u) << (saved ? "saved" : "refused");
     EXPECT_EQ(game.TakeErrors("could not be loaded"), 0);
 }
+
+// Another program writes the save during play: the save that follows keeps that file aside, and tells the player so
+// on the console, where a failed save and a file set aside at a load are told, with the path shown plainly.
+TEST_F(StoredFiles, AFileSetAsideAtASaveIsToldOnTheConsole) {
+    game.LaunchIntoRoom();
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    ConsolePrompt::ConsoleDisable();
+    Store(kGameFile, R"({"gameplayDataHasSession": true, "deathsDone": 9})");
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    ASSERT_TRUE(fs::exists(game.DataFolder() + kGameFile + ".damaged"));
+    std::string told;
+    for (const std::string& line : ConsolePrompt::instance->outputStringList)
+        told += line.find(".damaged") != line.npos ? line : "";
+    EXPECT_THAT(told, HasSubstr("/SaveData/GameData/GameDataDemo.json changed since"));
+    EXPECT_THAT(told, HasSubstr(game.DataFolder() + kGameFile + ".damaged"));
+    EXPECT_TRUE(ConsolePrompt::ConsoleIsEnabled());
+}
