@@ -4,8 +4,8 @@
 #include "engine/system/Preferences.h"
 #include "persistence/PlatformDataMaster.h"
 
+#include <cstdint>
 #include <map>
-#include <set>
 
 namespace Brivo::StorageBackends {
 namespace {
@@ -24,9 +24,18 @@ struct Known {
 };
 
 std::map<std::string, Known> known;
-/// The folders that stood at the first look or that the game made: none of them is made again once it is gone, as
-/// when the drive it was on is taken away, so that no save lands hidden on the disk beneath.
-std::set<std::string> folders;
+
+/// A folder that stood at the game's first look or that the game made, with the folder around it as it was then.
+struct SeenFolder {
+    bool aroundKnown = false;
+    std::uint64_t aroundDevice = 0;
+    std::uint64_t aroundInode = 0;
+};
+
+/// The folders that the game has seen. One that is gone is made again only where the folder around it is still the
+/// very one found at the first look, as when a cleaning tool took it for being empty; not where that is gone or
+/// another, as when the drive it was on is taken away, so that no save lands hidden on the disk beneath.
+std::map<std::string, SeenFolder> folders;
 
 /// Warns of a failed save, with the system's reason where there is one. `shown` names the path as the player sees it.
 bool ReportSave(bool saved, const std::string& shown, std::string_view reason = "") {
@@ -43,13 +52,41 @@ std::string Shown(const std::string& path) {
     return PlatformDataMaster::ShownPath(path);
 }
 
-/// Makes the folder of `path` where the game has not seen it yet; false where it is gone.
+void RememberFolder(const std::string& folder) {
+    if (folders.contains(folder))
+        return;
+    const Files::Stamp around = Files::Look(folder);
+    folders[folder] = {around.folderKnown, around.folderDevice, around.folderInode};
+}
+
+/// Whether a folder that the game has seen stands, made again where it is gone and may be. What the game knew of the
+/// files in it went with it: nothing stands there now that a save could cost.
+bool FolderStands(const std::string& folder, const SeenFolder& seen) {
+    if (Files::Exists(folder))
+        return true;
+    const Files::Stamp now = Files::Look(folder);
+    if (!seen.aroundKnown || now.present || !now.folderKnown || now.folderDevice != seen.aroundDevice ||
+        now.folderInode != seen.aroundInode)
+        return false;
+    if (const Files::FolderResult made = Files::CreateFolder(folder); !made) {
+        Log::Warning("The folder {} is gone and cannot be made again: {}", Shown(folder), made.reason);
+        return false;
+    }
+    Log::Warning("The folder {} was gone, as a tool that removes empty folders leaves it, and is made again.",
+                 Shown(folder));
+    for (auto& [path, file] : known)
+        if (Files::FolderOf(path) == folder)
+            file = {.stamp = Files::Look(path)};
+    return true;
+}
+
+/// Makes the folder of `path` where the game has not seen it yet, or again where it may; false where it is gone.
 bool PrepareFolder(const std::string& path) {
     const std::string folder = Files::FolderOf(path);
-    if (folders.contains(folder))
-        return Files::Exists(folder);
+    if (const auto seen = folders.find(folder); seen != folders.end())
+        return FolderStands(folder, seen->second);
     if (Files::CreateFolder(folder))
-        folders.insert(folder);
+        RememberFolder(folder);
     return true;
 }
 
@@ -108,12 +145,16 @@ Task<bool> _Save_Desktop(std::string path, std::string data) {
     if (const std::string barred = WhySaveIsBarred(path, file); !barred.empty())
         co_return ReportSave(false, Shown(path), barred);
     const std::string folder = Files::FolderOf(path);
-    const Files::WriteResult written = Files::Write(
-        path, data, {.expected = file.stamp ? &*file.stamp : nullptr, .createFolder = !folders.contains(folder)});
+    const auto seen = folders.find(folder);
+    const bool seenBefore = seen != folders.end();
+    if (seenBefore)
+        FolderStands(folder, seen->second);
+    const Files::WriteResult written =
+        Files::Write(path, data, {.expected = file.stamp ? &*file.stamp : nullptr, .createFolder = !seenBefore});
     ReportWhatTheSaveMet(path, written);
     if (written) {
         file.stamp = written.stamp;
-        folders.insert(folder);
+        RememberFolder(folder);
     } else if (!written.setAside.empty()) {
         file.stamp = Files::Look(path);
     }
