@@ -184,6 +184,12 @@ Task<bool> Data::LoadGame(int gameDataIndex, bool forceLoadSameFile) {
         return slot;
     });
     const bool readFromStorage = stored.has_value();
+    if (const std::string why = Storage::WhyNoSaveReplaces(path); !readFromStorage && !why.empty())
+        savesOffNotice = fmt::format(
+            "The saved game could not be read: {}. It is left as it is, and this game starts a new run that is not "
+            "saved, so that no save writes over the stored one. Start the game again once the disk reads again to "
+            "play the stored run.",
+            why);
     if (!stored)
         PrepareLoadedGame(stored.emplace(gameDataIndex), false);
     GameData::inst = std::move(stored);

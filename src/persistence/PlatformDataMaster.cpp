@@ -82,6 +82,10 @@ std::string PlatformDataMaster::WhyNothingWasLoaded(const std::string& path) {
     return PlatformMaster::PlatformIsComputer() ? StorageBackends::_WhyUnread_Desktop(path) : "it is empty";
 }
 
+std::string PlatformDataMaster::WhyNoSaveReplaces(const std::string& path) {
+    return PlatformMaster::PlatformIsComputer() ? StorageBackends::_WhyKeptUnread_Desktop(path) : "";
+}
+
 void PlatformDataMaster::ReportSetAside(const std::string& path, std::string_view why, const std::string& aside,
                                         std::string_view whyNotRenamed) {
     ReportError(!aside.empty()

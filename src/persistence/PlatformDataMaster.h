@@ -72,6 +72,9 @@ public:
     static void SetAside(const std::string& path, std::string_view why, bool wasRead = false);
     /// Why the last load of `path` gave no text, such as "it is a folder" or "it is empty".
     static std::string WhyNothingWasLoaded(const std::string& path);
+    /// Why no save goes to `path` until a load reads it, as where the file there may be whole but could not be read;
+    /// empty where saves may go there.
+    static std::string WhyNoSaveReplaces(const std::string& path);
     /// Tells the player that the file at `path`, of no use for that reason, was kept at `aside`, or could not be
     /// renamed for the reason `whyNotRenamed` where `aside` is empty.
     static void ReportSetAside(const std::string& path, std::string_view why, const std::string& aside,

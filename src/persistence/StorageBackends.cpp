@@ -4,8 +4,10 @@
 #include "engine/system/Preferences.h"
 #include "persistence/PlatformDataMaster.h"
 
+#include <chrono>
 #include <cstdint>
 #include <map>
+#include <thread>
 
 namespace Brivo::StorageBackends {
 namespace {
@@ -24,6 +26,10 @@ struct Known {
 };
 
 std::map<std::string, Known> known;
+
+/// How long a load waits before each new try of a read that failed for a cause that may pass: about a third of a
+/// second in all, once for each file at the start.
+constexpr int kWaitsBeforeReadingAgainMs[] = {20, 60, 240};
 
 /// A folder that stood at the game's first look or that the game made, with the folder around it as it was then.
 struct SeenFolder {
@@ -169,6 +175,14 @@ Task<std::string> _Load_Desktop(std::string path) {
         co_return PlatformDataMaster::LOAD_FAILED_DATA_VALUE;
     }
     Files::ReadResult read = Files::Read(path, PlatformDataMaster::MOST_BYTES_LOADED);
+    // A read error of the disk, or a lack of descriptors or memory, often passes within moments: giving up at once
+    // would start a new run that no save may write, since the stored one may be whole.
+    for (const int waitMs : kWaitsBeforeReadingAgainMs) {
+        if (read || !read.passing)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+        read = Files::Read(path, PlatformDataMaster::MOST_BYTES_LOADED);
+    }
     if (read.status == Files::ReadStatus::TooLarge)
         Log::Warning("The saved file {} is larger than any save of the game, {} bytes at most, and is not read.",
                      Shown(path), PlatformDataMaster::MOST_BYTES_LOADED);
@@ -233,6 +247,11 @@ void _SetAside_Desktop(const std::string& path, std::string_view why, bool wasRe
         file.stuck = kept.reason;
         file.whyOfNoUse = why;
     }
+}
+
+std::string _WhyKeptUnread_Desktop(const std::string& path) {
+    const Known& file = known[path];
+    return file.unread ? file.whyUnread : "";
 }
 
 std::string _WhyUnread_Desktop(const std::string& path) {

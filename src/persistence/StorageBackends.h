@@ -7,10 +7,10 @@
 /// The places a platform can keep its saves. None of them throws, and a failed load answers the empty text.
 namespace Brivo::StorageBackends {
 
-/// Files. A save that fails or is interrupted leaves the old file whole. A save replaces only what the game itself
-/// last read or wrote at the path: anything else that stands there is set aside first, and a file that could not be
-/// read, or could not be set aside when it had to be, is never replaced. No folder that the game has seen is made
-/// again once it is gone.
+/// Files. A load that fails for a cause that may pass tries again a few times within a moment. A save that fails or is
+/// interrupted leaves the old file whole. A save replaces only what the game itself last read or wrote at the path:
+/// anything else that stands there is set aside first, and a file that could not be read, or could not be set aside
+/// when it had to be, is never replaced. No folder that the game has seen is made again once it is gone.
 Task<bool> _Save_Desktop(std::string path, std::string data);
 Task<std::string> _Load_Desktop(std::string path);
 Task<bool> _Delete_Desktop(std::string path);
@@ -20,6 +20,9 @@ Task<bool> _Delete_Desktop(std::string path);
 void _SetAside_Desktop(const std::string& path, std::string_view why, bool wasRead = false);
 /// Why the last load of `path` gave nothing, such as "it is a folder" or "it is empty".
 std::string _WhyUnread_Desktop(const std::string& path);
+/// Why the file at `path`, which may be whole, could not be read, such as "Input/output error", where no save
+/// replaces it until a load reads it; empty where saves may go there.
+std::string _WhyKeptUnread_Desktop(const std::string& path);
 
 /// The engine's preferences, with the path as the key.
 Task<bool> _Save_WebGl(std::string path, std::string data);
