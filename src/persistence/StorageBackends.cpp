@@ -1,5 +1,6 @@
 #include "persistence/StorageBackends.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "persistence/PlatformDataMaster.h"
@@ -23,6 +24,9 @@ struct Known {
     /// Why the file there, which was of no use, could not be set aside; every save tries again first.
     std::string stuck;
     std::string whyOfNoUse; ///< Why it had to be set aside.
+    /// The text that the game last read there whole, or wrote: a file that holds the same record in another form, as
+    /// a syncing tool writes it again, is still the game's own. Empty where there is none.
+    std::string text;
 };
 
 std::map<std::string, Known> known;
@@ -155,11 +159,16 @@ Task<bool> _Save_Desktop(std::string path, std::string data) {
     const bool seenBefore = seen != folders.end();
     if (seenBefore)
         FolderStands(folder, seen->second);
+    const std::string& ours = file.text;
     const Files::WriteResult written =
-        Files::Write(path, data, {.expected = file.stamp ? &*file.stamp : nullptr, .createFolder = !seenBefore});
+        Files::Write(path, data,
+                     {.expected = file.stamp ? &*file.stamp : nullptr,
+                      .sameMeaning = [&ours](std::string_view bytes) { return _SameRecord_Desktop(ours, bytes); },
+                      .createFolder = !seenBefore});
     ReportWhatTheSaveMet(path, written);
     if (written) {
         file.stamp = written.stamp;
+        file.text = std::move(data);
         RememberFolder(folder);
     } else if (!written.setAside.empty()) {
         file.stamp = Files::Look(path);
@@ -192,6 +201,7 @@ Task<std::string> _Load_Desktop(std::string path) {
         file.stamp = read.stamp;
         file.stamp->digest = Files::Digest(read.bytes);
         file.stuck.clear();
+        file.text = read.bytes;
     }
     co_return read ? std::move(read.bytes) : PlatformDataMaster::LOAD_FAILED_DATA_VALUE;
 }
@@ -218,6 +228,8 @@ Task<bool> _Delete_Desktop(std::string path) {
 
 void _SetAside_Desktop(const std::string& path, std::string_view why, bool wasRead) {
     Known& file = known[path];
+    // What was of no use is no record of the game's.
+    file.text.clear();
     if (file.unread) {
         PlatformDataMaster::ReportError(
             fmt::format("A saved file could not be read ({}). It is left as it is, and no save replaces it until the "
@@ -247,6 +259,10 @@ void _SetAside_Desktop(const std::string& path, std::string_view why, bool wasRe
         file.stuck = kept.reason;
         file.whyOfNoUse = why;
     }
+}
+
+bool _SameRecord_Desktop(std::string_view ours, std::string_view bytes) {
+    return !ours.empty() && json_text::SameValue(ours, bytes);
 }
 
 std::string _WhyKeptUnread_Desktop(const std::string& path) {

@@ -159,3 +159,33 @@ TEST_F(PassingTrouble, AReadErrorThatStaysAtTheStartIsToldThePlayer) {
     EXPECT_THAT(seen, HasSubstr("Input/output error"));
     EXPECT_EQ(BytesAt(game.DataFolder() + kGameFile), run);
 }
+
+// A syncing tool writes the save again after every save, with other line ends, another indentation or its members in
+// another order: the save is the game's own all the same, and no copy is kept aside. One that adds a member of its own
+// is another file, and is kept aside as before.
+TEST_F(PassingTrouble, ASaveWrittenAgainInAnotherFormIsTheGamesOwn) {
+    game.LaunchIntoRoom();
+    const std::string path = game.DataFolder() + kGameFile;
+    for (int save = 0; save < 50; ++save) {
+        Data::game()->deathsDone = save;
+        ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+        const std::string saved = BytesAt(path);
+        std::string again;
+        if (save % 3 == 0)
+            for (const char c : saved)
+                again += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        else
+            again = Json::parse(saved).dump(save % 3 == 1 ? 2 : -1); // Members sorted by name, and indented anew.
+        ASSERT_NE(again, saved);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << again;
+    }
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    EXPECT_FALSE(fs::exists(path + ".damaged")) << "a copy was kept aside of a file that the game wrote";
+    EXPECT_EQ(Json::parse(BytesAt(path)).value("deathsDone", -1), 49);
+
+    Json other = Json::parse(BytesAt(path));
+    other["notes"] = "the tool's own";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << other.dump(4);
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    EXPECT_EQ(Json::parse(BytesAt(path + ".damaged")).value("notes", ""), "the tool's own");
+}
