@@ -35,11 +35,25 @@ std::map<std::string, Known> known;
 /// second in all, once for each file at the start.
 constexpr int kWaitsBeforeReadingAgainMs[] = {20, 60, 240};
 
+/// Which folder stands at a place, by its device and inode.
+struct FolderIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    bool operator==(const FolderIdentity&) const = default;
+};
+
+/// The folder around `folder` now; none where it is gone, or `folder` is a link that is not followed.
+std::optional<FolderIdentity> AroundOf(const std::string& folder) {
+    const Files::Stamp stamp = Files::Look(folder);
+    if (!stamp.folderKnown)
+        return std::nullopt;
+    return FolderIdentity{stamp.folderDevice, stamp.folderInode};
+}
+
 /// A folder that stood at the game's first look or that the game made, with the folder around it as it was then.
 struct SeenFolder {
-    bool aroundKnown = false;
-    std::uint64_t aroundDevice = 0;
-    std::uint64_t aroundInode = 0;
+    std::optional<FolderIdentity> around;
 };
 
 /// The folders that the game has seen. One that is gone is made again only where the folder around it is still the
@@ -63,10 +77,8 @@ std::string Shown(const std::string& path) {
 }
 
 void RememberFolder(const std::string& folder) {
-    if (folders.contains(folder))
-        return;
-    const Files::Stamp around = Files::Look(folder);
-    folders[folder] = {around.folderKnown, around.folderDevice, around.folderInode};
+    if (!folders.contains(folder))
+        folders[folder] = {AroundOf(folder)};
 }
 
 /// Whether a folder that the game has seen stands, made again where it is gone and may be. What the game knew of the
@@ -74,9 +86,7 @@ void RememberFolder(const std::string& folder) {
 bool FolderStands(const std::string& folder, const SeenFolder& seen) {
     if (Files::Exists(folder))
         return true;
-    const Files::Stamp now = Files::Look(folder);
-    if (!seen.aroundKnown || now.present || !now.folderKnown || now.folderDevice != seen.aroundDevice ||
-        now.folderInode != seen.aroundInode)
+    if (!seen.around || AroundOf(folder) != seen.around)
         return false;
     if (const Files::FolderResult made = Files::CreateFolder(folder); !made) {
         Log::Warning("The folder {} is gone and cannot be made again: {}", Shown(folder), made.reason);
