@@ -99,20 +99,31 @@ std::string StartWithReadErrors(Harness& game, const std::string& path, const st
 } // namespace
 
 // A cleaning tool removes the empty folders that the first start made. The folder around them is still the one the
-// game found, so the settings are saved in a folder made again, and read at the next start.
+// game found, so the settings are saved in a folder made again, and read at the next start. The first game plays in a
+// process of its own, so that the next start is a start of its own too.
 TEST_F(PassingTrouble, AnEmptyFolderRemovedDuringPlayIsMadeAgainAndItsSettingsKept) {
-    game.LaunchIntoRoom();
-    const std::string settings = game.DataFolder() + "/SaveData/SettingsData";
-    ASSERT_TRUE(fs::is_empty(settings)) << "the first start wrote the settings";
-    fs::remove(settings);
+    enum Outcome { saved, folderNotEmpty, notSaved };
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        game.LaunchIntoRoom();
+        const std::string settings = game.DataFolder() + "/SaveData/SettingsData";
+        if (!fs::is_empty(settings))
+            _exit(folderNotEmpty);
+        fs::remove(settings);
+        Data::settings().volumeMusic = 0.25f;
+        _exit(Now(Data::SaveSettings()) ? saved : notSaved);
+    }
+    int status = 0;
+    waitpid(first, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), folderNotEmpty) << "the first start wrote the settings";
+    EXPECT_EQ(WEXITSTATUS(status), saved);
 
-    Data::settings().volumeMusic = 0.25f;
-    EXPECT_TRUE(Now(Data::SaveSettings()));
-    EXPECT_EQ(Json::parse(BytesAt(game.DataFolder() + kSettingsFile), nullptr, false).value("volumeMusic", 0.0), 0.25);
-    Data::settings().volumeMusic = 0.5f;
-    EXPECT_TRUE(Now(Data::LoadSettingsAndApply())) << "the settings are read as the next start reads them";
-    EXPECT_EQ(Data::settings().volumeMusic, 0.25f);
-    EXPECT_EQ(game.TakeErrors(""), 0);
+    game.Launch();
+    ASSERT_TRUE(game.StepUntil([] { return IntroScript::instance != nullptr; }));
+    game.Step();
+    EXPECT_EQ(Data::settings().volumeMusic, 0.25f) << "the next start read other settings";
 }
 
 // The folder around the save's folder is another than the one found at the start, as an older copy beneath a drive
