@@ -8,9 +8,10 @@
 namespace Brivo::StorageBackends {
 
 /// Files. A load that fails for a cause that may pass tries again a few times within a moment. A save that fails or is
-/// interrupted leaves the old file whole. A save replaces only what the game itself last read or wrote at the path:
-/// anything else that stands there is set aside first, and a file that could not be read, or could not be set aside
-/// when it had to be, is never replaced. No folder that the game has seen is made again once it is gone.
+/// interrupted leaves the old file whole. A save replaces only what the game itself last read or wrote at the path, in
+/// whatever form: anything else that stands there is set aside first, and a file that could not be read, or could not
+/// be set aside when it had to be, is never replaced. A folder that the game has seen is made again once it is gone
+/// only where the folder around it is still the very one that the game found, never where that is gone or another.
 Task<bool> _Save_Desktop(std::string path, std::string data);
 Task<std::string> _Load_Desktop(std::string path);
 Task<bool> _Delete_Desktop(std::string path);
