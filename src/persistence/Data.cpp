@@ -107,6 +107,11 @@ void CheckControlMaps(const std::string& json) {
     }
 }
 
+/// Adds to what the start tells the player of saves that are off.
+void TellSavesOff(const std::string& sentences) {
+    Data::savesOffNotice += (Data::savesOffNotice.empty() ? "" : " ") + sentences;
+}
+
 /// A slot that nothing was read for holds a new run, whose coins earned already count the starting coins. The load
 /// repairs cannot tell it from a stored run that lacks the amount, which does read as none.
 void PrepareLoadedGame(GameData& slot, bool readFromStorage) {
@@ -185,11 +190,11 @@ Task<bool> Data::LoadGame(int gameDataIndex, bool forceLoadSameFile) {
     });
     const bool readFromStorage = stored.has_value();
     if (const std::string why = Storage::WhyNoSaveReplaces(path); !readFromStorage && !why.empty())
-        savesOffNotice = fmt::format(
+        TellSavesOff(fmt::format(
             "The saved game could not be read: {}. It is left as it is, and this game starts a new run that is not "
             "saved, so that no save writes over the stored one. Start the game again once the disk reads again to "
             "play the stored run.",
-            why);
+            why));
     if (!stored)
         PrepareLoadedGame(stored.emplace(gameDataIndex), false);
     GameData::inst = std::move(stored);
@@ -232,6 +237,10 @@ Task<bool> Data::LoadSettingsAndApply() {
                 CheckControlMaps(read->controlMapsJson);
             return read;
         });
+        if (const std::string why = Storage::WhyNoSaveReplaces(path); !stored && !why.empty())
+            TellSavesOff(fmt::format("The settings could not be read: {}. They are left as they are, and settings "
+                                     "changed in this game are not saved.",
+                                     why));
     }
     settings() = stored.value_or(SettingsData());
     if (controlsOutdated)

@@ -171,6 +171,21 @@ TEST_F(PassingTrouble, AReadErrorThatStaysAtTheStartIsToldThePlayer) {
     EXPECT_EQ(BytesAt(game.DataFolder() + kGameFile), run);
 }
 
+// The same for the settings: the start says that settings changed in this game are not saved.
+TEST_F(PassingTrouble, SettingsThatStayUnreadAtTheStartAreToldThePlayer) {
+    if (system("strace -V >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "No strace here";
+    ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(game.DataFolder() + kSettingsFile)));
+    std::ofstream(game.DataFolder() + kSettingsFile) << R"({"volumeMusic": 0.25})";
+    const std::string seen =
+        StartWithReadErrors(game, game.DataFolder() + "/SaveData//SettingsData/SettingsDataDemo.json", "1+");
+    if (seen.empty())
+        GTEST_SKIP() << "No read error could be made here";
+    EXPECT_THAT(seen, HasSubstr("The settings could not be read: Input/output error"));
+    EXPECT_THAT(seen, HasSubstr("not saved"));
+    EXPECT_EQ(BytesAt(game.DataFolder() + kSettingsFile), R"({"volumeMusic": 0.25})");
+}
+
 // A syncing tool writes the save again after every save, with other line ends, another indentation or its members in
 // another order: the save is the game's own all the same, and no copy is kept aside. One that adds a member of its own
 // is another file, and is kept aside as before.
