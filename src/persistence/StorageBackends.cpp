@@ -173,7 +173,7 @@ Task<bool> _Save_Desktop(std::string path, std::string data) {
     const Files::WriteResult written =
         Files::Write(path, data,
                      {.expected = file.stamp ? &*file.stamp : nullptr,
-                      .sameMeaning = [&ours](std::string_view bytes) { return _SameRecord_Desktop(ours, bytes); },
+                      .sameMeaning = [&ours](std::string_view bytes) { return json_text::SameValue(ours, bytes); },
                       .createFolder = !seenBefore});
     ReportWhatTheSaveMet(path, written);
     if (written) {
@@ -269,10 +269,6 @@ void _SetAside_Desktop(const std::string& path, std::string_view why, bool wasRe
         file.stuck = kept.reason;
         file.whyOfNoUse = why;
     }
-}
-
-bool _SameRecord_Desktop(std::string_view ours, std::string_view bytes) {
-    return !ours.empty() && json_text::SameValue(ours, bytes);
 }
 
 std::string _WhyKeptUnread_Desktop(const std::string& path) {

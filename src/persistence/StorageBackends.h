@@ -21,10 +21,6 @@ Task<bool> _Delete_Desktop(std::string path);
 void _SetAside_Desktop(const std::string& path, std::string_view why, bool wasRead = false);
 /// Why the last load of `path` gave nothing, such as "it is a folder" or "it is empty".
 std::string _WhyUnread_Desktop(const std::string& path);
-/// Whether `bytes`, found at a save's path in place of the text that the game last read there whole or wrote,
-/// `ours`, hold the same record in another form, as a syncing tool writes it again with other line ends, indentation
-/// or order of members; such a file is the game's own, and is replaced without being set aside.
-bool _SameRecord_Desktop(std::string_view ours, std::string_view bytes);
 /// Why the file at `path`, which may be whole, could not be read, such as "Input/output error", where no save
 /// replaces it until a load reads it; empty where saves may go there.
 std::string _WhyKeptUnread_Desktop(const std::string& path);

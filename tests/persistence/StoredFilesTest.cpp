@@ -815,9 +815,9 @@ TEST_F(StoredFiles, ARunBetweenWhatASaveAndALoadOnceTookIsReadAtTheNextStart) {
     EXPECT_EQ(game.TakeErrors("could not be loaded"), 0);
 }
 
-// Another program writes the save during play: the save that follows keeps that file aside, and tells the player so
-// on the console, where a failed save and a file set aside at a load are told, with the path shown plainly.
-TEST_F(StoredFiles, AFileSetAsideAtASaveIsToldOnTheConsole) {
+// Another program writes the save during play: the save or delete that follows keeps that file aside, and tells the
+// player so on the console, where a failed save and a file set aside at a load are told, with the path shown plainly.
+TEST_F(StoredFiles, AFileSetAsideAtASaveOrADeleteIsToldOnTheConsole) {
     game.LaunchIntoRoom();
     ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
     ConsolePrompt::ConsoleDisable();
@@ -830,4 +830,10 @@ TEST_F(StoredFiles, AFileSetAsideAtASaveIsToldOnTheConsole) {
     EXPECT_THAT(told, HasSubstr("/SaveData/GameData/GameDataDemo.json changed since"));
     EXPECT_THAT(told, HasSubstr(game.DataFolder() + kGameFile + ".damaged"));
     EXPECT_TRUE(ConsolePrompt::ConsoleIsEnabled());
+
+    // And where a delete meets such a file.
+    Store(kGameFile, R"({"gameplayDataHasSession": true, "deathsDone": 10})");
+    ASSERT_TRUE(Now(Data::DeleteGameData(0)));
+    EXPECT_THAT(ConsolePrompt::instance->outputStringList.back(),
+                HasSubstr("It was kept as " + game.DataFolder() + kGameFile + ".damaged2 rather than deleted"));
 }
