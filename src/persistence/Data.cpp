@@ -32,14 +32,14 @@ std::optional<R> ReadStored(const std::string& path, const std::function<std::op
     return std::nullopt;
 }
 
-/// The record in the text loaded from `path`. Where the text goes on after its end, the file is kept aside all the
+/// The record in the text loaded from `path`. Where the text goes on after its end, a copy of the file is kept all the
 /// same, since the next save would write over what follows.
 template <Record R>
 std::optional<R> FromStored(std::string_view text, R blank, const std::string& path) {
     size_t unread = 0;
     std::optional<R> read = Storage::FromJson(text, std::move(blank), Storage::ShownPath(path), &unread);
     if (read && unread > 0)
-        Storage::SetAside(path, "it goes on after its end", true);
+        Storage::KeepCopy(path, "it goes on after its end");
     return read;
 }
 

@@ -73,9 +73,14 @@ void PlatformDataMaster::RemoveLeftovers() {
         Files::RemoveLeftovers(file);
 }
 
-void PlatformDataMaster::SetAside(const std::string& path, std::string_view why, bool wasRead) {
+void PlatformDataMaster::SetAside(const std::string& path, std::string_view why) {
     if (PlatformMaster::PlatformIsComputer())
-        StorageBackends::_SetAside_Desktop(path, why, wasRead);
+        StorageBackends::_SetAside_Desktop(path, why);
+}
+
+void PlatformDataMaster::KeepCopy(const std::string& path, std::string_view why) {
+    if (PlatformMaster::PlatformIsComputer())
+        StorageBackends::_KeepCopy_Desktop(path, why);
 }
 
 std::string PlatformDataMaster::WhyNothingWasLoaded(const std::string& path) {

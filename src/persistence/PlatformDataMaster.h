@@ -67,9 +67,10 @@ public:
     /// Removes what saves cut short by a crash left beside the files, before the first load.
     static void RemoveLeftovers();
 
-    /// Renames a file that is of no use, if there is one, so that no save overwrites it, and tells the player. One that
-    /// was read, though not all of it, is renamed too, since a save would write over the rest.
-    static void SetAside(const std::string& path, std::string_view why, bool wasRead = false);
+    /// Renames a file that is of no use, if there is one, so that no save overwrites it, and tells the player.
+    static void SetAside(const std::string& path, std::string_view why);
+    /// Keeps a copy of a file that was read, though not all of it, since a save would write over the rest.
+    static void KeepCopy(const std::string& path, std::string_view why);
     /// Why the last load of `path` gave no text, such as "it is a folder" or "it is empty".
     static std::string WhyNothingWasLoaded(const std::string& path);
     /// Why no save goes to `path` until a load reads it, as where the file there may be whole but could not be read;

@@ -236,7 +236,10 @@ Task<bool> _Delete_Desktop(std::string path) {
     co_return deleted.deleted;
 }
 
-void _SetAside_Desktop(const std::string& path, std::string_view why, bool wasRead) {
+namespace {
+
+/// Sets aside the file at `path`, or where `wasRead` keeps a copy of it, as the two faces below tell.
+void SetAsideOrKeepCopy(const std::string& path, std::string_view why, bool wasRead) {
     Known& file = known[path];
     // What was of no use is no record of the game's.
     file.text.clear();
@@ -269,6 +272,16 @@ void _SetAside_Desktop(const std::string& path, std::string_view why, bool wasRe
         file.stuck = kept.reason;
         file.whyOfNoUse = why;
     }
+}
+
+} // namespace
+
+void _SetAside_Desktop(const std::string& path, std::string_view why) {
+    SetAsideOrKeepCopy(path, why, false);
+}
+
+void _KeepCopy_Desktop(const std::string& path, std::string_view why) {
+    SetAsideOrKeepCopy(path, why, true);
 }
 
 std::string _WhyKeptUnread_Desktop(const std::string& path) {

@@ -17,8 +17,11 @@ Task<std::string> _Load_Desktop(std::string path);
 Task<bool> _Delete_Desktop(std::string path);
 /// Sets aside the file at `path`, of no use for the reason `why`, and tells the player. A file that could not be read
 /// though it may be whole is left as it is; one that cannot be renamed is tried again before each save to the path.
-/// One that was read, though not all of it, is set aside in the same way, and the player told that the game goes on.
-void _SetAside_Desktop(const std::string& path, std::string_view why, bool wasRead = false);
+void _SetAside_Desktop(const std::string& path, std::string_view why);
+/// Keeps a copy of the file at `path`, which was read though not all of it, under the name that a file set aside
+/// takes, and leaves it in place, so that its run is found again if the game ends before its next save; where the file
+/// system has no second names, sets it aside. The player is told that the game goes on from what it read.
+void _KeepCopy_Desktop(const std::string& path, std::string_view why);
 /// Why the last load of `path` gave nothing, such as "it is a folder" or "it is empty".
 std::string _WhyUnread_Desktop(const std::string& path);
 /// Why the file at `path`, which may be whole, could not be read, such as "Input/output error", where no save
