@@ -54,6 +54,9 @@ std::optional<FolderIdentity> AroundOf(const std::string& folder) {
 /// A folder that stood at the game's first look or that the game made, with the folder around it as it was then.
 struct SeenFolder {
     std::optional<FolderIdentity> around;
+    /// The folder lay on the drive of the folder around it, and was no mount point of another drive, which once taken
+    /// away leaves only an empty folder that a cleaning tool may take too.
+    bool onTheSameDrive = false;
 };
 
 /// The folders that the game has seen. One that is gone is made again only where the folder around it is still the
@@ -77,8 +80,10 @@ std::string Shown(const std::string& path) {
 }
 
 void RememberFolder(const std::string& folder) {
-    if (!folders.contains(folder))
-        folders[folder] = {AroundOf(folder)};
+    if (folders.contains(folder))
+        return;
+    const std::optional<FolderIdentity> around = AroundOf(folder);
+    folders[folder] = {around, around && Files::Look(folder).device == around->device};
 }
 
 /// Whether a folder that the game has seen stands, made again where it is gone and may be. What the game knew of the
@@ -86,7 +91,7 @@ void RememberFolder(const std::string& folder) {
 bool FolderStands(const std::string& folder, const SeenFolder& seen) {
     if (Files::Exists(folder))
         return true;
-    if (!seen.around || AroundOf(folder) != seen.around)
+    if (!seen.onTheSameDrive || AroundOf(folder) != seen.around)
         return false;
     if (const Files::FolderResult made = Files::CreateFolder(folder); !made) {
         Log::Warning("The folder {} is gone and cannot be made again: {}", Shown(folder), made.reason);

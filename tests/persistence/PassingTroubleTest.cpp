@@ -9,6 +9,8 @@
 #include "support/SaveFiles.h"
 
 #include <nlohmann/json.hpp>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -214,4 +216,22 @@ TEST_F(PassingTrouble, ASaveWrittenAgainInAnotherFormIsTheGamesOwn) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << other.dump(4);
     ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
     EXPECT_EQ(Json::parse(BytesAt(path + ".damaged")).value("notes", ""), "the tool's own");
+}
+
+// The settings' folder is the mount point of a drive of its own, which is taken away during play, and a cleaning tool
+// then takes the empty folder that is left: it is not made again, since a save there would lie hidden beneath the
+// drive once it is back.
+TEST_F(PassingTrouble, AFolderThatWasADrivesMountPointIsNotMadeAgain) {
+    const std::string settings = game.DataFolder() + "/SaveData/SettingsData";
+    ASSERT_TRUE(Files::CreateFolder(settings));
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", settings.c_str(), "tmpfs", 0, nullptr) != 0)
+        GTEST_SKIP() << "No drive can be mounted here";
+    game.LaunchIntoRoom();
+    ASSERT_TRUE(Now(Data::SaveSettings()));
+    ASSERT_EQ(umount2(settings.c_str(), MNT_DETACH), 0);
+    fs::remove(settings);
+
+    EXPECT_FALSE(Now(Data::SaveSettings()));
+    EXPECT_FALSE(fs::exists(settings)) << "made again on the disk beneath the drive";
 }
