@@ -8,8 +8,11 @@
 #include "mobile/SendToAndroid.h"
 #include "scenes/GameScenes.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -45,6 +48,18 @@ bool HoldDataFolder(const std::string& folder) {
             std::cerr << "The folder " << name << " cannot be kept from a second game: " << lock.reason << '\n';
     }
     return true;
+}
+
+/// Why the folder that --data-dir names can hold no saves, as where it is a file; empty where it can or is not there.
+std::string WhyNoDataFolder(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (error && error != std::errc::no_such_file_or_directory)
+        return fmt::format("The option --data-dir names no folder that saves can be kept in, {}: {}", folder,
+                           error.message());
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+        return fmt::format("The option --data-dir names something that is no folder, {}: give it a folder.", folder);
+    return "";
 }
 
 int Play(const LaunchOptions& options) {
@@ -83,6 +98,11 @@ int main(int argc, char** argv) {
             std::cerr << parsed.problem << '\n';
         (options ? std::cout : std::cerr) << LaunchOptions::Usage();
         return options ? EXIT_SUCCESS : kUsageError;
+    }
+    if (const std::string problem = options->dataDir.empty() ? "" : WhyNoDataFolder(options->dataDir);
+        !problem.empty()) {
+        std::cerr << problem << '\n' << LaunchOptions::Usage();
+        return kUsageError;
     }
     try {
         return Play(*options);

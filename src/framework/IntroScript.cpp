@@ -69,6 +69,8 @@ Routine IntroScript::IntroRoutine() {
     if (Data::publisherBuildFlag_FromFirstToSecond)
         co_await PopUpShowTranslated("INTRO_POPUP_PUBLISHER_BUILD_DATA_CHANGE_1_TO_2_TITLE",
                                      "INTRO_POPUP_PUBLISHER_BUILD_DATA_CHANGE_1_TO_2_DESCR");
+    if (!Data::savesOffNotice.empty())
+        co_await PopUpShow("Saves are off", Data::savesOffNotice, kPopUpInputDelay, kPause);
     co_await PopUpShowTranslated("INTRO_TEXT_SEIZURE_WARNING_TITLE", "INTRO_TEXT_SEIZURE_WARNING");
     if (Master::instance->SHOW_AUTOSAVE_WARNING_STARTUP)
         co_await AutosaveWarningShow();

@@ -32,14 +32,14 @@ std::optional<R> ReadStored(const std::string& path, const std::function<std::op
     return std::nullopt;
 }
 
-/// The record in the text loaded from `path`. Where the text goes on after its end, the file is kept aside all the
+/// The record in the text loaded from `path`. Where the text goes on after its end, a copy of the file is kept all the
 /// same, since the next save would write over what follows.
 template <Record R>
 std::optional<R> FromStored(std::string_view text, R blank, const std::string& path) {
     size_t unread = 0;
-    std::optional<R> read = Storage::FromJson(text, std::move(blank), path, &unread);
+    std::optional<R> read = Storage::FromJson(text, std::move(blank), Storage::ShownPath(path), &unread);
     if (read && unread > 0)
-        Storage::SetAside(path, "it goes on after its end", true);
+        Storage::KeepCopy(path, "it goes on after its end");
     return read;
 }
 
@@ -78,6 +78,17 @@ bool TakeControlsMismatch() {
     return true;
 }
 
+/// What a save of the run may write: what a load reads, less room for the names of the charms in play, which the run
+/// in the room gives and a load does not know yet. The save and the load's look at the next save measure by this one
+/// bound, so that no run is saved that the next start would refuse.
+ReadLimits WhatASaveMayWrite() {
+    constexpr size_t kNamesInPlay = 4096;
+    ReadLimits limits = Storage::LoadLimits();
+    limits.mostBytes -= kNamesInPlay;
+    limits.mostStringBytes -= kNamesInPlay;
+    return limits;
+}
+
 /// Throws JsonError where the next save of the run would write a text that a load refuses, as a compact text of a
 /// huge fortune would be once it is indented. Measured, as the save would write the run, without writing it.
 void RefuseWhatASaveCouldNotLoadAgain(const GameData& slot) {
@@ -85,13 +96,7 @@ void RefuseWhatASaveCouldNotLoadAgain(const GameData& slot) {
     written.gameplayData.Save_Prepare();
     // The unlocked charms are written by their names, where the file may have held their numbers.
     written.UnlockedPowerupsString_Prepare();
-    WrittenSize size = RecordWrittenSize(written);
-    // Room for the names of the charms in play, which the run in the room gives and a load does not know yet.
-    constexpr size_t kNamesInPlay = 4096;
-    ReadLimits limits = Storage::LoadLimits();
-    limits.mostBytes -= kNamesInPlay;
-    limits.mostStringBytes -= kNamesInPlay;
-    RefuseBeyond(size, limits);
+    RefuseBeyond(RecordWrittenSize(written), WhatASaveMayWrite());
 }
 
 void CheckControlMaps(const std::string& json) {
@@ -100,6 +105,11 @@ void CheckControlMaps(const std::string& json) {
     } catch (const JsonError& error) {
         throw JsonError(fmt::format("its controlMapsJson is no control maps: {}", error.what()));
     }
+}
+
+/// Adds to what the start tells the player of saves that are off.
+void TellSavesOff(const std::string& sentences) {
+    Data::savesOffNotice += (Data::savesOffNotice.empty() ? "" : " ") + sentences;
 }
 
 /// A slot that nothing was read for holds a new run, whose coins earned already count the starting coins. The load
@@ -153,7 +163,7 @@ Task<bool> Data::SaveGame(GameSavingReason reasonForSaving, int gameDataIndex) {
     game()->Saving_Prepare(!runIsOver);
     // A save that the next start would refuse would cost the run; the last one that a load reads is kept instead.
     try {
-        RefuseBeyond(RecordWrittenSize(*game()), Storage::LoadLimits());
+        RefuseBeyond(RecordWrittenSize(*game()), WhatASaveMayWrite());
     } catch (const JsonError& error) {
         Storage::ReportError(fmt::format(
             "The run is not saved, since a load could not read it again: {}. The last save is kept.", error.what()));
@@ -179,6 +189,12 @@ Task<bool> Data::LoadGame(int gameDataIndex, bool forceLoadSameFile) {
         return slot;
     });
     const bool readFromStorage = stored.has_value();
+    if (const std::string why = Storage::WhyNoSaveReplaces(path); !readFromStorage && !why.empty())
+        TellSavesOff(fmt::format(
+            "The saved game could not be read: {}. It is left as it is, and this game starts a new run that is not "
+            "saved, so that no save writes over the stored one. Start the game again once the disk reads again to "
+            "play the stored run.",
+            why));
     if (!stored)
         PrepareLoadedGame(stored.emplace(gameDataIndex), false);
     GameData::inst = std::move(stored);
@@ -221,6 +237,10 @@ Task<bool> Data::LoadSettingsAndApply() {
                 CheckControlMaps(read->controlMapsJson);
             return read;
         });
+        if (const std::string why = Storage::WhyNoSaveReplaces(path); !stored && !why.empty())
+            TellSavesOff(fmt::format("The settings could not be read: {}. They are left as they are, and settings "
+                                     "changed in this game are not saved.",
+                                     why));
     }
     settings() = stored.value_or(SettingsData());
     if (controlsOutdated)
@@ -302,7 +322,7 @@ void Data::OnGameVersionChange_FirstPublisherBuildToSecond() {
     if (Files::Move(file, target))
         publisherBuildFlag_FromFirstToSecond = true;
     else
-        Storage::ReportError("The old game file could not be moved to: " + target);
+        Storage::ReportError("The old game file could not be moved to: " + Storage::ShownPath(target));
 }
 
 } // namespace Brivo

@@ -68,6 +68,9 @@ public:
     // The intro explains these to the player.
     static inline bool settingsResetFlag = false;
     static inline bool publisherBuildFlag_FromFirstToSecond = false;
+    /// Why the run of this game is not saved, as where the stored one could not be read though it may be whole;
+    /// empty while saves go on.
+    static inline std::string savesOffNotice;
 
 private:
     static void OnSettingsVersionChange(int oldVersionNumber, int newVersionNumber);

@@ -73,22 +73,31 @@ void PlatformDataMaster::RemoveLeftovers() {
         Files::RemoveLeftovers(file);
 }
 
-void PlatformDataMaster::SetAside(const std::string& path, std::string_view why, bool wasRead) {
+void PlatformDataMaster::SetAside(const std::string& path, std::string_view why) {
     if (PlatformMaster::PlatformIsComputer())
-        StorageBackends::_SetAside_Desktop(path, why, wasRead);
+        StorageBackends::_SetAside_Desktop(path, why);
+}
+
+void PlatformDataMaster::KeepCopy(const std::string& path, std::string_view why) {
+    if (PlatformMaster::PlatformIsComputer())
+        StorageBackends::_KeepCopy_Desktop(path, why);
 }
 
 std::string PlatformDataMaster::WhyNothingWasLoaded(const std::string& path) {
     return PlatformMaster::PlatformIsComputer() ? StorageBackends::_WhyUnread_Desktop(path) : "it is empty";
 }
 
+std::string PlatformDataMaster::WhyNoSaveReplaces(const std::string& path) {
+    return PlatformMaster::PlatformIsComputer() ? StorageBackends::_WhyKeptUnread_Desktop(path) : "";
+}
+
 void PlatformDataMaster::ReportSetAside(const std::string& path, std::string_view why, const std::string& aside,
                                         std::string_view whyNotRenamed) {
     ReportError(!aside.empty()
-                    ? fmt::format("A saved file could not be loaded ({}). It was kept as: {}", why, aside)
+                    ? fmt::format("A saved file could not be loaded ({}). It was kept as: {}", why, ShownPath(aside))
                     : fmt::format("A saved file could not be loaded ({}) nor renamed ({}), and no save replaces it "
                                   "until it is: {}",
-                                  why, whyNotRenamed, path));
+                                  why, whyNotRenamed, ShownPath(path)));
 }
 
 void PlatformDataMaster::ReportError(const std::string& text) {
@@ -96,11 +105,25 @@ void PlatformDataMaster::ReportError(const std::string& text) {
     Log::Error(text);
 }
 
+void PlatformDataMaster::ReportWarning(const std::string& text) {
+    Log::Warning(text);
+    ConsolePrompt::LogWarning(text);
+}
+
+std::string PlatformDataMaster::ShownPath(std::string_view path) {
+    std::string shown;
+    shown.reserve(path.size());
+    for (const char c : path)
+        if (c != '/' || !shown.ends_with('/'))
+            shown += c;
+    return shown;
+}
+
 void PlatformDataMaster::WarnOfUnfollowedLink(const std::string& path, std::string_view why,
                                               std::string_view whatHappened) {
     if (!why.empty())
-        Log::Warning("The saved file {} is not followed where it leads, as {}. That is left as it is, and {}.", path,
-                     why, whatHappened);
+        Log::Warning("The saved file {} is not followed where it leads, as {}. That is left as it is, and {}.",
+                     ShownPath(path), why, whatHappened);
 }
 
 bool PlatformDataMaster::IsSaving() {

@@ -67,11 +67,15 @@ public:
     /// Removes what saves cut short by a crash left beside the files, before the first load.
     static void RemoveLeftovers();
 
-    /// Renames a file that is of no use, if there is one, so that no save overwrites it, and tells the player. One that
-    /// was read, though not all of it, is renamed too, since a save would write over the rest.
-    static void SetAside(const std::string& path, std::string_view why, bool wasRead = false);
+    /// Renames a file that is of no use, if there is one, so that no save overwrites it, and tells the player.
+    static void SetAside(const std::string& path, std::string_view why);
+    /// Keeps a copy of a file that was read, though not all of it, since a save would write over the rest.
+    static void KeepCopy(const std::string& path, std::string_view why);
     /// Why the last load of `path` gave no text, such as "it is a folder" or "it is empty".
     static std::string WhyNothingWasLoaded(const std::string& path);
+    /// Why no save goes to `path` until a load reads it, as where the file there may be whole but could not be read;
+    /// empty where saves may go there.
+    static std::string WhyNoSaveReplaces(const std::string& path);
     /// Tells the player that the file at `path`, of no use for that reason, was kept at `aside`, or could not be
     /// renamed for the reason `whyNotRenamed` where `aside` is empty.
     static void ReportSetAside(const std::string& path, std::string_view why, const std::string& aside,
@@ -79,6 +83,9 @@ public:
 
     /// Tells both the console and the log.
     static void ReportError(const std::string& text);
+    static void ReportWarning(const std::string& text);
+    /// A file's path as the player is shown it, with one slash between its parts where the path has two.
+    static std::string ShownPath(std::string_view path);
     /// Warns, after a file operation that did not follow the link at the path for the reason `why`, of what it did
     /// instead; nothing where `why` is empty.
     static void WarnOfUnfollowedLink(const std::string& path, std::string_view why, std::string_view whatHappened);

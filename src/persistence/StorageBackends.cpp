@@ -1,12 +1,14 @@
 #include "persistence/StorageBackends.h"
 
-#include "debug/ConsolePrompt.h"
+#include "engine/core/JsonText.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "persistence/PlatformDataMaster.h"
 
+#include <chrono>
+#include <cstdint>
 #include <map>
-#include <set>
+#include <thread>
 
 namespace Brivo::StorageBackends {
 namespace {
@@ -22,37 +24,99 @@ struct Known {
     /// Why the file there, which was of no use, could not be set aside; every save tries again first.
     std::string stuck;
     std::string whyOfNoUse; ///< Why it had to be set aside.
+    /// The text that the game last read there whole, or wrote: a file that holds the same record in another form, as
+    /// a syncing tool writes it again, is still the game's own. Empty where there is none.
+    std::string text;
 };
 
 std::map<std::string, Known> known;
-/// The folders that stood at the first look or that the game made: none of them is made again once it is gone, as
-/// when the drive it was on is taken away, so that no save lands hidden on the disk beneath.
-std::set<std::string> folders;
 
-/// Warns of a failed save, with the system's reason where there is one.
-bool ReportSave(bool saved, const std::string& path, std::string_view reason = "") {
+/// How long a load waits before each new try of a read that failed for a cause that may pass: about a third of a
+/// second in all, once for each file at the start.
+constexpr int kWaitsBeforeReadingAgainMs[] = {20, 60, 240};
+
+/// Which folder stands at a place, by its device and inode.
+struct FolderIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    bool operator==(const FolderIdentity&) const = default;
+};
+
+/// The folder around `folder` now; none where it is gone, or `folder` is a link that is not followed.
+std::optional<FolderIdentity> AroundOf(const std::string& folder) {
+    const Files::Stamp stamp = Files::Look(folder);
+    if (!stamp.folderKnown)
+        return std::nullopt;
+    return FolderIdentity{stamp.folderDevice, stamp.folderInode};
+}
+
+/// A folder that stood at the game's first look or that the game made, with the folder around it as it was then.
+struct SeenFolder {
+    std::optional<FolderIdentity> around;
+    /// The folder lay on the drive of the folder around it, and was no mount point of another drive, which once taken
+    /// away leaves only an empty folder that a cleaning tool may take too.
+    bool onTheSameDrive = false;
+};
+
+/// The folders that the game has seen. One that is gone is made again only where the folder around it is still the
+/// very one found at the first look, as when a cleaning tool took it for being empty; not where that is gone or
+/// another, as when the drive it was on is taken away, so that no save lands hidden on the disk beneath.
+std::map<std::string, SeenFolder> folders;
+
+/// Warns of a failed save, with the system's reason where there is one. `shown` names the path as the player sees it.
+bool ReportSave(bool saved, const std::string& shown, std::string_view reason = "") {
     if (!saved) {
-        std::string text = "Failed to save file at path: " + path;
+        std::string text = "Failed to save file at path: " + shown;
         if (!reason.empty())
             text += fmt::format(" ({})", reason);
-        Log::Warning(text);
-        ConsolePrompt::LogWarning(text);
+        PlatformDataMaster::ReportWarning(text);
     }
     return saved;
 }
 
-/// Makes the folder of `path` where the game has not seen it yet; false where it is gone.
+std::string Shown(const std::string& path) {
+    return PlatformDataMaster::ShownPath(path);
+}
+
+void RememberFolder(const std::string& folder) {
+    if (folders.contains(folder))
+        return;
+    const std::optional<FolderIdentity> around = AroundOf(folder);
+    folders[folder] = {around, around && Files::Look(folder).device == around->device};
+}
+
+/// Whether a folder that the game has seen stands, made again where it is gone and may be. What the game knew of the
+/// files in it went with it: nothing stands there now that a save could cost.
+bool FolderStands(const std::string& folder, const SeenFolder& seen) {
+    if (Files::Exists(folder))
+        return true;
+    if (!seen.onTheSameDrive || AroundOf(folder) != seen.around)
+        return false;
+    if (const Files::FolderResult made = Files::CreateFolder(folder); !made) {
+        Log::Warning("The folder {} is gone and cannot be made again: {}", Shown(folder), made.reason);
+        return false;
+    }
+    Log::Warning("The folder {} was gone, as a tool that removes empty folders leaves it, and is made again.",
+                 Shown(folder));
+    for (auto& [path, file] : known)
+        if (Files::FolderOf(path) == folder)
+            file = {.stamp = Files::Look(path)};
+    return true;
+}
+
+/// Makes the folder of `path` where the game has not seen it yet, or again where it may; false where it is gone.
 bool PrepareFolder(const std::string& path) {
     const std::string folder = Files::FolderOf(path);
-    if (folders.contains(folder))
-        return Files::Exists(folder);
+    if (const auto seen = folders.find(folder); seen != folders.end())
+        return FolderStands(folder, seen->second);
     if (Files::CreateFolder(folder))
-        folders.insert(folder);
+        RememberFolder(folder);
     return true;
 }
 
 /// Tries again to set aside the file that a load found of no use; why the save cannot go on, where it cannot.
-std::string SetAsideWhatIsStuck(const std::string& path, Known& file) {
+std::string SetAsideAgain(const std::string& path, Known& file) {
     // Only the very file that was found of no use: whatever stands there instead is a change, which the save sets
     // aside as it does any other.
     const Files::Stamp now = Files::Look(path);
@@ -73,25 +137,27 @@ std::string SetAsideWhatIsStuck(const std::string& path, Known& file) {
 }
 
 /// Why no save may go to `path` now; empty where it may.
-std::string Refusal(const std::string& path, Known& file) {
+std::string WhySaveIsBarred(const std::string& path, Known& file) {
     if (file.unread && !Files::Look(path).present)
         file.unread = false; // Nothing is there now that a save could cost.
     if (file.unread)
         return "the file there could not be read, and is kept until the game reads it: " + file.whyUnread;
-    return file.stuck.empty() ? "" : SetAsideWhatIsStuck(path, file);
+    return file.stuck.empty() ? "" : SetAsideAgain(path, file);
 }
 
 void ReportWhatTheSaveMet(const std::string& path, const Files::WriteResult& written) {
     const std::string_view after = written ? "saved in its place" : "could not save in its place";
     if (!written.changed.empty() && !written.setAside.empty()) {
-        Log::Warning(
-            "The saved file {} changed since the game read or wrote it, as {}. The save kept that as {} and {}.", path,
-            written.changed, written.setAside, after);
+        // Told where a failed save is, since the player may want what the other program wrote.
+        PlatformDataMaster::ReportWarning(
+            fmt::format("The saved file {} changed since the game read or wrote it, as {}. The save kept that as {} "
+                        "and {}.",
+                        Shown(path), written.changed, Shown(written.setAside), after));
     } else if (!written.setAside.empty()) {
         PlatformDataMaster::WarnOfUnfollowedLink(path, written.unfollowedLink, "the link itself is set aside");
         PlatformDataMaster::ReportError(
-            fmt::format("A save met a link that it does not follow at {}, as {}. It kept the link as {} and {}.", path,
-                        written.unfollowedLink, written.setAside, after));
+            fmt::format("A save met a link that it does not follow at {}, as {}. It kept the link as {} and {}.",
+                        Shown(path), written.unfollowedLink, Shown(written.setAside), after));
     } else {
         PlatformDataMaster::WarnOfUnfollowedLink(path, written.unfollowedLink, "the save does not take its place");
     }
@@ -101,19 +167,28 @@ void ReportWhatTheSaveMet(const std::string& path, const Files::WriteResult& wri
 
 Task<bool> _Save_Desktop(std::string path, std::string data) {
     Known& file = known[path];
-    if (const std::string refusal = Refusal(path, file); !refusal.empty())
-        co_return ReportSave(false, path, refusal);
+    if (const std::string barred = WhySaveIsBarred(path, file); !barred.empty())
+        co_return ReportSave(false, Shown(path), barred);
     const std::string folder = Files::FolderOf(path);
-    const Files::WriteResult written = Files::Write(
-        path, data, {.expected = file.stamp ? &*file.stamp : nullptr, .createFolder = !folders.contains(folder)});
+    const auto seen = folders.find(folder);
+    const bool seenBefore = seen != folders.end();
+    if (seenBefore)
+        FolderStands(folder, seen->second);
+    const std::string& ours = file.text;
+    const Files::WriteResult written =
+        Files::Write(path, data,
+                     {.expected = file.stamp ? &*file.stamp : nullptr,
+                      .sameMeaning = [&ours](std::string_view bytes) { return json_text::SameValue(ours, bytes); },
+                      .createFolder = !seenBefore});
     ReportWhatTheSaveMet(path, written);
     if (written) {
         file.stamp = written.stamp;
-        folders.insert(folder);
+        file.text = std::move(data);
+        RememberFolder(folder);
     } else if (!written.setAside.empty()) {
         file.stamp = Files::Look(path);
     }
-    co_return ReportSave(static_cast<bool>(written), path, written.reason);
+    co_return ReportSave(static_cast<bool>(written), Shown(path), written.reason);
 }
 
 Task<std::string> _Load_Desktop(std::string path) {
@@ -124,46 +199,60 @@ Task<std::string> _Load_Desktop(std::string path) {
         co_return PlatformDataMaster::LOAD_FAILED_DATA_VALUE;
     }
     Files::ReadResult read = Files::Read(path, PlatformDataMaster::MOST_BYTES_LOADED);
+    // A read error of the disk, or a lack of descriptors or memory, often passes within moments: giving up at once
+    // would start a new run that no save may write, since the stored one may be whole.
+    for (const int waitMs : kWaitsBeforeReadingAgainMs) {
+        if (read || !read.passing)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+        read = Files::Read(path, PlatformDataMaster::MOST_BYTES_LOADED);
+    }
     if (read.status == Files::ReadStatus::TooLarge)
-        Log::Warning("The saved file {} is larger than any save of the game, {} bytes at most, and is not read.", path,
-                     PlatformDataMaster::MOST_BYTES_LOADED);
+        Log::Warning("The saved file {} is larger than any save of the game, {} bytes at most, and is not read.",
+                     Shown(path), PlatformDataMaster::MOST_BYTES_LOADED);
     file.whyUnread = read.reason;
     file.unread = read.passing;
     if (read || read.status == Files::ReadStatus::Missing) {
         file.stamp = read.stamp;
         file.stamp->digest = Files::Digest(read.bytes);
         file.stuck.clear();
+        file.text = read.bytes;
     }
     co_return read ? std::move(read.bytes) : PlatformDataMaster::LOAD_FAILED_DATA_VALUE;
 }
 
 Task<bool> _Delete_Desktop(std::string path) {
     Known& file = known[path];
-    if (const std::string refusal = Refusal(path, file); !refusal.empty()) {
-        Log::Warning("Failed to delete file at path: {} ({})", path, refusal);
+    if (const std::string barred = WhySaveIsBarred(path, file); !barred.empty()) {
+        Log::Warning("Failed to delete file at path: {} ({})", Shown(path), barred);
         co_return false;
     }
     const Files::DeleteResult deleted =
         PrepareFolder(path) ? Files::Delete(path, file.stamp ? &*file.stamp : nullptr) : Files::DeleteResult();
     PlatformDataMaster::WarnOfUnfollowedLink(path, deleted.unfollowedLink, "the link itself is deleted");
     if (!deleted.setAside.empty())
-        Log::Warning("The saved file {} changed since the game read or wrote it, as {}. It was kept as {} rather than "
-                     "deleted.",
-                     path, deleted.changed, deleted.setAside);
+        PlatformDataMaster::ReportWarning(fmt::format(
+            "The saved file {} changed since the game read or wrote it, as {}. It was kept as {} rather than deleted.",
+            Shown(path), deleted.changed, Shown(deleted.setAside)));
     if (!deleted)
-        Log::Warning("Failed to delete file at path: {}", path);
+        Log::Warning("Failed to delete file at path: {}", Shown(path));
     else
         file = {.stamp = Files::Look(path)};
     co_return deleted.deleted;
 }
 
-void _SetAside_Desktop(const std::string& path, std::string_view why, bool wasRead) {
+namespace {
+
+/// Sets aside the file at `path`, or where `wasRead` keeps a copy of it, as the two faces below tell.
+void SetAsideOrKeepCopy(const std::string& path, std::string_view why, bool wasRead) {
     Known& file = known[path];
+    // What was of no use is no record of the game's.
+    file.text.clear();
     if (file.unread) {
         PlatformDataMaster::ReportError(
             fmt::format("A saved file could not be read ({}). It is left as it is, and no save replaces it until the "
                         "game has read it: {}",
-                        file.whyUnread, path));
+                        file.whyUnread, Shown(path)));
         return;
     }
     // A file that was read stays in place too where it can, so that its run is found again if the game ends first.
@@ -172,14 +261,14 @@ void _SetAside_Desktop(const std::string& path, std::string_view why, bool wasRe
         if (kept.stillThere)
             Log::Warning("The saved file {} was also kept as {}, as {}: the next save would write over that. The game "
                          "goes on from what it read.",
-                         path, kept.aside, why);
+                         Shown(path), Shown(kept.aside), why);
         return;
     }
     PlatformDataMaster::WarnOfUnfollowedLink(path, kept.unfollowedLink, "the link itself is set aside");
     if (wasRead && kept)
         Log::Warning("The saved file {} was kept as {}, as {}: the next save would write over that. The game goes on "
                      "from what it read.",
-                     path, kept.aside, why);
+                     Shown(path), Shown(kept.aside), why);
     else
         PlatformDataMaster::ReportSetAside(path, why, kept.aside, kept.reason);
     if (kept) {
@@ -188,6 +277,21 @@ void _SetAside_Desktop(const std::string& path, std::string_view why, bool wasRe
         file.stuck = kept.reason;
         file.whyOfNoUse = why;
     }
+}
+
+} // namespace
+
+void _SetAside_Desktop(const std::string& path, std::string_view why) {
+    SetAsideOrKeepCopy(path, why, false);
+}
+
+void _KeepCopy_Desktop(const std::string& path, std::string_view why) {
+    SetAsideOrKeepCopy(path, why, true);
+}
+
+std::string _WhyKeptUnread_Desktop(const std::string& path) {
+    const Known& file = known[path];
+    return file.unread ? file.whyUnread : "";
 }
 
 std::string _WhyUnread_Desktop(const std::string& path) {

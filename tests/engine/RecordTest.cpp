@@ -1,4 +1,5 @@
 #include "engine/core/Record.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
@@ -292,4 +293,37 @@ TEST(Record, ALongNumberIsRefusedAsItIsReadAndAMessageQuotesLittleOfTheText) {
     const std::string message = Refusal(R"({"b": 1, "a": ")" + std::string(100'000, 'x') + "\u00e9é");
     EXPECT_LE(message.size(), 310u);
     EXPECT_TRUE(message.ends_with("…")) << message;
+}
+
+// What a syncing tool makes of a saved text when it writes it again: the same value where only its form changed, and
+// another where anything it holds did.
+TEST(Record, ATextWrittenAgainInAnotherFormHoldsTheSameValueAndAnyOtherChangeDoesNot) {
+    const std::string ours = "{\n    \"deaths\": 9,\n    \"name\": \"Ankh\",\n    \"open\": [\n        true\n    ],\n"
+                             "    \"rate\": 0.25\n}";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool same;
+    };
+    std::string crlf;
+    for (const char c : ours)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const Case cases[] = {
+        {"line ends", crlf, true},
+        {"indentation", R"({"deaths":9,"name":"Ankh","open":[true],"rate":0.25})", true},
+        {"order of members", R"({"rate": 0.25, "open": [true], "name": "Ankh", "deaths": 9})", true},
+        {"escapes and a whole number with a fraction",
+         R"({"deaths": 9.0, "name": "\u0041nkh", "open": [true], "rate": 0.25})", true},
+        {"a member of the same name later",
+         R"({"deaths": 1, "name": "Ankh", "open": [true], "rate": 0.25, "deaths": 9})", true},
+        {"an unknown member", R"({"deaths": 9, "name": "Ankh", "open": [true], "rate": 0.25, "notes": ""})", false},
+        {"another value", R"({"deaths": 10, "name": "Ankh", "open": [true], "rate": 0.25})", false},
+        {"another order of elements", R"({"deaths": 9, "name": "Ankh", "open": [true, false], "rate": 0.25})", false},
+        {"text after the end", ours + "x", false},
+        {"no JSON", R"({"deaths": 9, "name": "Ankh", "open": [true], "rate": 0.25)", false},
+        {"nothing", "", false},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(json_text::SameValue(ours, each.text), each.same) << each.what;
+    EXPECT_FALSE(json_text::SameValue("", "")) << "no text is no record";
 }

@@ -57,7 +57,7 @@ protected:
     std::string Stored(const std::string& file) const { return BytesAt(game.DataFolder() + file); }
     std::string GamePath() const { return game.DataFolder() + kGameFile; }
     /// The same, as the game's messages name it.
-    static std::string SavePath() { return PlatformDataMaster::PathGet_GameDataFile(0); }
+    static std::string SavePath() { return PlatformDataMaster::ShownPath(PlatformDataMaster::PathGet_GameDataFile(0)); }
 
     /// The save holds the run that the game plays, not another.
     void ExpectTheSaveThere(const std::string& path) const {

@@ -40,7 +40,8 @@ protected:
     /// The warning gives the system's reason.
     void ExpectAWarningAndOnlyTheOldFile(const std::string& reason) {
         EXPECT_THAT(game.warnings,
-                    testing::Contains(testing::AllOf(testing::StartsWith("Failed to save file at path: " + path + " ("),
+                    testing::Contains(testing::AllOf(testing::StartsWith("Failed to save file at path: " +
+                                                                         PlatformDataMaster::ShownPath(path) + " ("),
                                                      testing::HasSubstr(reason + ")"))));
         EXPECT_TRUE(Files::Read(path).bytes == TextOfSave(0));
         for (const auto& file : fs::directory_iterator(Files::FolderOf(path)))

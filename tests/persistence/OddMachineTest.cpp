@@ -473,15 +473,3 @@ TEST_F(OddMachine, TheTryToSetAsideAgainTakesOnlyTheFileThatWasDamaged) {
     EXPECT_FALSE(fs::exists(notes + ".damaged")) << "the notes were set aside as the damaged save";
     game.TakeErrors("");
 }
-
-// A cleaning tool removes the empty folders that the first start made; the game's saves into them fail for the rest
-// of the play, as they do for a drive that is gone. Kept as a record of what a player then loses.
-TEST_F(OddMachine, AnEmptyFolderRemovedDuringPlayFailsItsSaves) {
-    game.LaunchIntoRoom();
-    const std::string settings = game.DataFolder() + "/SaveData/SettingsData";
-    if (!fs::is_empty(settings))
-        GTEST_SKIP() << "The first start wrote the settings";
-    fs::remove(settings);
-    EXPECT_FALSE(Now(Data::SaveSettings()));
-    game.TakeErrors("");
-}

@@ -105,6 +105,8 @@ constexpr Damage kDamages[] = {
          "gameplayData": {"symbolsAvailable_AsString": ["plum"], "_phone_lastAbilityCategory": 77,
                           "phoneAbilitiesPickHistory_AsString": "flying,99"}})",
      false},
+    // A number where the text of the unlocked charms belongs would read as none unlocked, and the next save lose them.
+    {"GameWithANumberForText", kGameFile, R"({"gameplayDataHasSession": true, "_unlockedPowerupsString": 4})", true},
     {"TruncatedSettings", kSettingsFile, R"({"volumeMaster": 0.)", true},
     {"SettingsOutOfRange", kSettingsFile,
      R"({"crtFilter": 4, "tateMode": 4, "keyboardLayout": 4, "language": 99, "verticalResolution": -1,
@@ -793,4 +795,45 @@ TEST_F(StoredFiles, TheLargestRunSavesWellWithinWhatALoadReads) {
     EXPECT_LT(size * 8, PlatformDataMaster::MOST_BYTES_LOADED) << size << " bytes";
     game.ReloadSavedGame();
     EXPECT_TRUE(GameplayData::CoinsGet() == coins);
+}
+
+// A run whose strings come to a little less than a load takes, less than the room that a load keeps for the names of
+// the charms in play: whatever the save answers, the next start reads a stored run, and the one it saved if it did.
+TEST_F(StoredFiles, ARunBetweenWhatASaveAndALoadOnceTookIsReadAtTheNextStart) {
+    game.LaunchIntoRoom();
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    Data::game()->terminalNotifications.emplace_back(PowerupIdentifier::undefined, "title", "");
+    const size_t written = RecordWrittenSize(*Data::game()).stringBytes;
+    const size_t most = PlatformDataMaster::LoadLimits().mostStringBytes;
+    Data::game()->terminalNotifications.back().messageKey = std::string(most - written - 2048, 'm');
+    const bool saved = Now(Data::SaveGame(Data::GameSavingReason::debug));
+    game.TakeErrors("The run is not saved");
+
+    game.ReloadSavedGame();
+    EXPECT_FALSE(fs::exists(game.DataFolder() + kGameFile + ".damaged")) << "the save was set aside at the next start";
+    EXPECT_EQ(Data::game()->terminalNotifications.size(), saved ? 1u : 0u) << (saved ? "saved" : "refused");
+    EXPECT_EQ(game.TakeErrors("could not be loaded"), 0);
+}
+
+// Another program writes the save during play: the save or delete that follows keeps that file aside, and tells the
+// player so on the console, where a failed save and a file set aside at a load are told, with the path shown plainly.
+TEST_F(StoredFiles, AFileSetAsideAtASaveOrADeleteIsToldOnTheConsole) {
+    game.LaunchIntoRoom();
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    ConsolePrompt::ConsoleDisable();
+    Store(kGameFile, R"({"gameplayDataHasSession": true, "deathsDone": 9})");
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    ASSERT_TRUE(fs::exists(game.DataFolder() + kGameFile + ".damaged"));
+    std::string told;
+    for (const std::string& line : ConsolePrompt::instance->outputStringList)
+        told += line.find(".damaged") != line.npos ? line : "";
+    EXPECT_THAT(told, HasSubstr("/SaveData/GameData/GameDataDemo.json changed since"));
+    EXPECT_THAT(told, HasSubstr(game.DataFolder() + kGameFile + ".damaged"));
+    EXPECT_TRUE(ConsolePrompt::ConsoleIsEnabled());
+
+    // And where a delete meets such a file.
+    Store(kGameFile, R"({"gameplayDataHasSession": true, "deathsDone": 10})");
+    ASSERT_TRUE(Now(Data::DeleteGameData(0)));
+    EXPECT_THAT(ConsolePrompt::instance->outputStringList.back(),
+                HasSubstr("It was kept as " + game.DataFolder() + kGameFile + ".damaged2 rather than deleted"));
 }

@@ -387,4 +387,13 @@ uint32_t Document::Next(uint32_t place) const {
     return node.kind == Node::Kind::array || node.kind == Node::Kind::object ? node.container.end : place + 1;
 }
 
+bool SameValue(std::string_view one, std::string_view other) {
+    // Unordered, so that objects compare by their members whatever their order.
+    const nlohmann::json first = nlohmann::json::parse(one, nullptr, false);
+    if (first.is_discarded())
+        return false;
+    const nlohmann::json second = nlohmann::json::parse(other, nullptr, false);
+    return !second.is_discarded() && first == second;
+}
+
 } // namespace engine::json_text

@@ -48,6 +48,11 @@ inline bool IsNumber(Node::Kind kind) {
 
 double NumberOf(const Node& node);
 
+/// Whether two texts hold the same value, whatever their white space, line ends, escapes and order of members; false
+/// where either is not strict JSON or goes on after its value. Members of one name count by the last, as for the
+/// reader.
+bool SameValue(std::string_view one, std::string_view other);
+
 class Document {
 public:
     /// Reads the text, the outermost value at place 0, and answers how many bytes after it, other than white space,

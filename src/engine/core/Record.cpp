@@ -252,10 +252,12 @@ bool ReadInteger(const Node& node, Integer& value) {
         return true;
     }
     // A whole number written with a fraction, as a tool that keeps every number as a double writes it.
+    if (node.kind != Node::Kind::floating)
+        return false;
     const double number = node.floating;
     constexpr double kLeast = static_cast<double>(std::numeric_limits<Integer>::min());
     constexpr double kBeyond = static_cast<double>(std::numeric_limits<Integer>::max()) + 1.0;
-    if (node.kind != Node::Kind::floating || std::trunc(number) != number || number < kLeast || number >= kBeyond)
+    if (std::trunc(number) != number || number < kLeast || number >= kBeyond)
         return false;
     value = static_cast<Integer>(number);
     return true;

@@ -1,0 +1,237 @@
+#include "debug/ConsolePrompt.h"
+#include "engine/system/Files.h"
+#include "engine/text/Text.h"
+#include "framework/IntroScript.h"
+#include "persistence/Data.h"
+#include "persistence/GameData.h"
+#include "persistence/PlatformDataMaster.h"
+#include "support/GameTest.h"
+#include "support/SaveFiles.h"
+
+#include <nlohmann/json.hpp>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string BytesAt(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class PassingTrouble : public GameTest {};
+
+/// The save's path as the game opens it, before the game has started.
+std::string TheGamesOwnPath(const Harness& game) {
+    return game.DataFolder() + "/SaveData//GameData/GameDataDemo.json";
+}
+
+/// Whether `tracer` traces `process` yet, as the system tells.
+bool IsTraced(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("TracerPid:"))
+            return std::stoi(line.substr(10)) != 0;
+    return false;
+}
+
+/// What the player meets at a start whose opening of `path` fails with a read error as often as strace's `when` says:
+/// the run's deaths, then the title and text of the first pop-up, a line each. Empty where no tracer can be had.
+std::string StartWithReadErrors(Harness& game, const std::string& path, const std::string& when) {
+    int go[2], told[2];
+    if (pipe(go) != 0 || pipe(told) != 0)
+        return "";
+    const pid_t player = fork();
+    if (player == 0) {
+        char byte;
+        if (read(go[0], &byte, 1) != 1)
+            _exit(1);
+        game.Launch();
+        std::string seen;
+        if (game.StepUntil([] { return IntroScript::instance != nullptr; }) &&
+            game.StepUntil(
+                [] {
+                    return IntroScript::instance->popUpHolder->IsActiveSelf() &&
+                           !IntroScript::instance->popupTitle->text.empty();
+                },
+                5))
+            seen = fmt::format("{}\n{}\n{}", Data::game() ? Data::game()->deathsDone : -1,
+                               IntroScript::instance->popupTitle->text, IntroScript::instance->popupDescr->text);
+        [[maybe_unused]] const ssize_t written = write(told[1], seen.data(), seen.size());
+        _exit(0);
+    }
+    const std::string log = game.DataFolder() + "/trace.log";
+    const pid_t tracer = fork();
+    if (tracer == 0) {
+        const std::string pid = std::to_string(player), inject = "inject=openat:error=EIO:when=" + when;
+        execlp("strace", "strace", "-qq", "-o", log.c_str(), "-p", pid.c_str(), "-P", path.c_str(), "-e",
+               "trace=openat", "-e", inject.c_str(), nullptr);
+        _exit(127);
+    }
+    for (int waited = 0; waited < 500 && !IsTraced(player); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::string seen;
+    if (IsTraced(player) && write(go[1], "g", 1) == 1) {
+        close(told[1]);
+        char buffer[4096];
+        for (ssize_t got; (got = read(told[0], buffer, sizeof buffer)) > 0;)
+            seen.append(buffer, static_cast<std::size_t>(got));
+    }
+    kill(player, SIGKILL);
+    waitpid(player, nullptr, 0);
+    kill(tracer, SIGTERM);
+    waitpid(tracer, nullptr, 0);
+    // A tracer that failed no open tells nothing of the game.
+    return BytesAt(log).find("(INJECTED)") != std::string::npos ? seen : "";
+}
+
+} // namespace
+
+// A cleaning tool removes the empty folders that the first start made. The folder around them is still the one the
+// game found, so the settings are saved in a folder made again, and read at the next start. The first game plays in a
+// process of its own, so that the next start is a start of its own too.
+TEST_F(PassingTrouble, AnEmptyFolderRemovedDuringPlayIsMadeAgainAndItsSettingsKept) {
+    enum Outcome { saved, folderNotEmpty, notSaved };
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        game.LaunchIntoRoom();
+        const std::string settings = game.DataFolder() + "/SaveData/SettingsData";
+        if (!fs::is_empty(settings))
+            _exit(folderNotEmpty);
+        fs::remove(settings);
+        Data::settings().volumeMusic = 0.25f;
+        _exit(Now(Data::SaveSettings()) ? saved : notSaved);
+    }
+    int status = 0;
+    waitpid(first, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), folderNotEmpty) << "the first start wrote the settings";
+    EXPECT_EQ(WEXITSTATUS(status), saved);
+
+    game.Launch();
+    ASSERT_TRUE(game.StepUntil([] { return IntroScript::instance != nullptr; }));
+    game.Step();
+    EXPECT_EQ(Data::settings().volumeMusic, 0.25f) << "the next start read other settings";
+}
+
+// The folder around the save's folder is another than the one found at the start, as an older copy beneath a drive
+// that was taken away would be: the save's folder is not made in it, and the save fails.
+TEST_F(PassingTrouble, AFolderIsNotMadeAgainInAnotherFolderThanTheOneFoundAtTheStart) {
+    game.LaunchIntoRoom();
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    const std::string saves = game.DataFolder() + "/SaveData";
+    fs::rename(saves, saves + ".away");
+    ASSERT_TRUE(fs::create_directory(saves));
+
+    EXPECT_FALSE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    EXPECT_FALSE(Now(Data::SaveSettings()));
+    EXPECT_TRUE(fs::is_empty(saves)) << "a folder was made in the other folder";
+}
+
+// One read error at the first read of the save, as a disk that recovers gives: the start reads the file again and the
+// stored run is played, with no word of saves being off.
+TEST_F(PassingTrouble, AReadErrorThatPassesAtTheStartCostsNothing) {
+    if (system("strace -V >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "No strace here";
+    ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(game.DataFolder() + kGameFile)));
+    std::ofstream(game.DataFolder() + kGameFile) << R"({"gameplayDataHasSession": true, "deathsDone": 9})";
+    const std::string seen = StartWithReadErrors(game, TheGamesOwnPath(game), "1");
+    if (seen.empty())
+        GTEST_SKIP() << "No read error could be made here";
+    EXPECT_TRUE(seen.starts_with("9\n")) << seen;
+    EXPECT_THAT(seen, testing::Not(HasSubstr("not saved")));
+}
+
+// The read error stays: the start says on its first pop-up, where the player sees it, that this game's saves are off
+// and why, and the stored run is left as it is.
+TEST_F(PassingTrouble, AReadErrorThatStaysAtTheStartIsToldThePlayer) {
+    if (system("strace -V >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "No strace here";
+    ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(game.DataFolder() + kGameFile)));
+    const std::string run = R"({"gameplayDataHasSession": true, "deathsDone": 9})";
+    std::ofstream(game.DataFolder() + kGameFile) << run;
+    const std::string seen = StartWithReadErrors(game, TheGamesOwnPath(game), "1+");
+    if (seen.empty())
+        GTEST_SKIP() << "No read error could be made here";
+    EXPECT_FALSE(seen.starts_with("9\n")) << seen;
+    EXPECT_THAT(seen, HasSubstr("not saved"));
+    EXPECT_THAT(seen, HasSubstr("Input/output error"));
+    EXPECT_EQ(BytesAt(game.DataFolder() + kGameFile), run);
+}
+
+// The same for the settings: the start says that settings changed in this game are not saved.
+TEST_F(PassingTrouble, SettingsThatStayUnreadAtTheStartAreToldThePlayer) {
+    if (system("strace -V >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "No strace here";
+    ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(game.DataFolder() + kSettingsFile)));
+    std::ofstream(game.DataFolder() + kSettingsFile) << R"({"volumeMusic": 0.25})";
+    const std::string seen =
+        StartWithReadErrors(game, game.DataFolder() + "/SaveData//SettingsData/SettingsDataDemo.json", "1+");
+    if (seen.empty())
+        GTEST_SKIP() << "No read error could be made here";
+    EXPECT_THAT(seen, HasSubstr("The settings could not be read: Input/output error"));
+    EXPECT_THAT(seen, HasSubstr("not saved"));
+    EXPECT_EQ(BytesAt(game.DataFolder() + kSettingsFile), R"({"volumeMusic": 0.25})");
+}
+
+// A syncing tool writes the save again after every save, with other line ends, another indentation or its members in
+// another order: the save is the game's own all the same, and no copy is kept aside. One that adds a member of its own
+// is another file, and is kept aside as before.
+TEST_F(PassingTrouble, ASaveWrittenAgainInAnotherFormIsTheGamesOwn) {
+    game.LaunchIntoRoom();
+    const std::string path = game.DataFolder() + kGameFile;
+    for (int save = 0; save < 50; ++save) {
+        Data::game()->deathsDone = save;
+        ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+        const std::string saved = BytesAt(path);
+        std::string again;
+        if (save % 3 == 0)
+            for (const char c : saved)
+                again += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        else
+            again = Json::parse(saved).dump(save % 3 == 1 ? 2 : -1); // Members sorted by name, and indented anew.
+        ASSERT_NE(again, saved);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << again;
+    }
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    EXPECT_FALSE(fs::exists(path + ".damaged")) << "a copy was kept aside of a file that the game wrote";
+    EXPECT_EQ(Json::parse(BytesAt(path)).value("deathsDone", -1), 49);
+
+    Json other = Json::parse(BytesAt(path));
+    other["notes"] = "the tool's own";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << other.dump(4);
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    EXPECT_EQ(Json::parse(BytesAt(path + ".damaged")).value("notes", ""), "the tool's own");
+}
+
+// The settings' folder is the mount point of a drive of its own, which is taken away during play, and a cleaning tool
+// then takes the empty folder that is left: it is not made again, since a save there would lie hidden beneath the
+// drive once it is back.
+TEST_F(PassingTrouble, AFolderThatWasADrivesMountPointIsNotMadeAgain) {
+    const std::string settings = game.DataFolder() + "/SaveData/SettingsData";
+    ASSERT_TRUE(Files::CreateFolder(settings));
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", settings.c_str(), "tmpfs", 0, nullptr) != 0)
+        GTEST_SKIP() << "No drive can be mounted here";
+    game.LaunchIntoRoom();
+    ASSERT_TRUE(Now(Data::SaveSettings()));
+    ASSERT_EQ(umount2(settings.c_str(), MNT_DETACH), 0);
+    fs::remove(settings);
+
+    EXPECT_FALSE(Now(Data::SaveSettings()));
+    EXPECT_FALSE(fs::exists(settings)) << "made again on the disk beneath the drive";
+}
