@@ -3,6 +3,7 @@
 #include "debug/ConsolePrompt.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
+#include "engine/core/StringUtil.h"
 #include "engine/text/Text.h"
 #include "framework/Level.h"
 #include "framework/Master.h"
@@ -27,6 +28,16 @@ bool SelectPressedOutsideConsole() {
 }
 
 } // namespace
+
+std::string IntroScript::SavesOffText(std::span<const Data::SavesOff> notices) {
+    std::string text;
+    for (const Data::SavesOff& each : notices) {
+        std::string paragraph = Translation::Get(each.textKey);
+        ReplaceAll(paragraph, "[REASON]", each.reason);
+        text += (text.empty() ? "" : "\n\n") + paragraph;
+    }
+    return text;
+}
 
 void IntroScript::Awake() {
     instance = this;
@@ -69,8 +80,9 @@ Routine IntroScript::IntroRoutine() {
     if (Data::publisherBuildFlag_FromFirstToSecond)
         co_await PopUpShowTranslated("INTRO_POPUP_PUBLISHER_BUILD_DATA_CHANGE_1_TO_2_TITLE",
                                      "INTRO_POPUP_PUBLISHER_BUILD_DATA_CHANGE_1_TO_2_DESCR");
-    if (!Data::savesOffNotice.empty())
-        co_await PopUpShow("Saves are off", Data::savesOffNotice, kPopUpInputDelay, kPause);
+    if (!Data::savesOff.empty())
+        co_await PopUpShow(Translation::Get("INTRO_POPUP_SAVES_OFF_TITLE"), SavesOffText(Data::savesOff),
+                           kPopUpInputDelay, kPause);
     co_await PopUpShowTranslated("INTRO_TEXT_SEIZURE_WARNING_TITLE", "INTRO_TEXT_SEIZURE_WARNING");
     if (Master::instance->SHOW_AUTOSAVE_WARNING_STARTUP)
         co_await AutosaveWarningShow();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/Prelude.h"
+#include "persistence/Data.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ class InputActionMap;
 class IntroScript : public Component {
 public:
     static inline Ref<IntroScript> instance;
+
+    /// What the files that this game does not save are, and why, in the player's language with the system's reasons.
+    static std::string SavesOffText(std::span<const Data::SavesOff> notices);
 
     /// The canvas scales itself.
     Ref<Canvas> myCanvas;

@@ -107,11 +107,6 @@ void CheckControlMaps(const std::string& json) {
     }
 }
 
-/// Adds to what the start tells the player of saves that are off.
-void TellSavesOff(const std::string& sentences) {
-    Data::savesOffNotice += (Data::savesOffNotice.empty() ? "" : " ") + sentences;
-}
-
 /// A slot that nothing was read for holds a new run, whose coins earned already count the starting coins. The load
 /// repairs cannot tell it from a stored run that lacks the amount, which does read as none.
 void PrepareLoadedGame(GameData& slot, bool readFromStorage) {
@@ -190,11 +185,7 @@ Task<bool> Data::LoadGame(int gameDataIndex, bool forceLoadSameFile) {
     });
     const bool readFromStorage = stored.has_value();
     if (const std::string why = Storage::WhyNoSaveReplaces(path); !readFromStorage && !why.empty())
-        TellSavesOff(fmt::format(
-            "The saved game could not be read: {}. It is left as it is, and this game starts a new run that is not "
-            "saved, so that no save writes over the stored one. Start the game again once the disk reads again to "
-            "play the stored run.",
-            why));
+        savesOff.push_back({"INTRO_POPUP_SAVES_OFF_GAME_DESCR", why});
     if (!stored)
         PrepareLoadedGame(stored.emplace(gameDataIndex), false);
     GameData::inst = std::move(stored);
@@ -238,9 +229,7 @@ Task<bool> Data::LoadSettingsAndApply() {
             return read;
         });
         if (const std::string why = Storage::WhyNoSaveReplaces(path); !stored && !why.empty())
-            TellSavesOff(fmt::format("The settings could not be read: {}. They are left as they are, and settings "
-                                     "changed in this game are not saved.",
-                                     why));
+            savesOff.push_back({"INTRO_POPUP_SAVES_OFF_SETTINGS_DESCR", why});
     }
     settings() = stored.value_or(SettingsData());
     if (controlsOutdated)

@@ -4,6 +4,8 @@
 #include "persistence/SettingsData.h"
 #include "persistence/VersionData.h"
 
+#include <vector>
+
 namespace Brivo {
 
 class GameData;
@@ -68,9 +70,14 @@ public:
     // The intro explains these to the player.
     static inline bool settingsResetFlag = false;
     static inline bool publisherBuildFlag_FromFirstToSecond = false;
-    /// Why the run of this game is not saved, as where the stored one could not be read though it may be whole;
-    /// empty while saves go on.
-    static inline std::string savesOffNotice;
+    /// What the intro tells the player of files that this game does not save, as where the stored one could not be
+    /// read though it may be whole: the key of the text, and the system's reason for its [REASON]; none while saves go
+    /// on.
+    struct SavesOff {
+        std::string textKey;
+        std::string reason;
+    };
+    static inline std::vector<SavesOff> savesOff;
 
 private:
     static void OnSettingsVersionChange(int oldVersionNumber, int newVersionNumber);

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/Localization.h"
 #include "framework/AssetMaster.h"
+#include "framework/IntroScript.h"
 #include "framework/Translation.h"
 #include "input/Controls.h"
 #include "input/PromptsMaster.h"
@@ -19,6 +20,7 @@
 #include "ui/InspectorScript.h"
 #include "ui/Strings.h"
 
+#include <array>
 #include <map>
 #include <regex>
 #include <set>
@@ -145,6 +147,8 @@ bool IsCatalogueText(std::string_view key) {
 }
 
 std::string AsShown(std::string_view key) {
+    if (key.starts_with("INTRO_POPUP_SAVES_OFF_") && key.ends_with("_DESCR"))
+        return IntroScript::SavesOffText(std::array{Data::SavesOff{std::string(key), "Input/output error"}});
     const auto* row =
         std::ranges::find_if(kExpansions, [key](const auto& entry) { return key.starts_with(entry.first); });
     return row == std::end(kExpansions) ? Translation::Get(key) : Strings::Sanitize(row->second, Translation::Get(key));
