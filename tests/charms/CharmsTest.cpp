@@ -58,6 +58,20 @@ TEST_F(CharmsTest, APlayerInspectsACharmAndThrowsItAwayForHalfItsPrice) {
     EXPECT_EQ(CameraGame::FieldOfViewExtraGet(), 0);
 }
 
+// From the corner of the shelf, the middle of the horse shoe's box and of its drawn shape both lie in its hollow, where
+// the wall behind shows through and nothing lights; a player aims at the iron instead.
+TEST_F(CharmsTest, APlayerThrowsAwayAHorseShoeSeenThroughItsHollow) {
+    Equip(HorseShoe);
+    const Vec3 corner(2.69f, Body().Position().y, 2.91f);
+    Body().SetPosition(corner);
+    CameraController::SetFreeCameraRotation({2.8f, 38.4f, 0});
+    game.StepSeconds(0.5f);
+    ASSERT_LT(glm::distance(Body().Position() * Vec3(1, 0, 1), corner * Vec3(1, 0, 1)), 0.1f);
+
+    player.ThrowAway(*Get(HorseShoe));
+    EXPECT_TRUE(PowerupScript::IsNotBought(HorseShoe));
+}
+
 TEST_F(CharmsTest, AnimationsPlayInOrderAndOneShotHandlersEndWithTheQueue) {
     std::vector<Charm> ended;
     Overlay::instance->OnAnimationEnd.Add(

@@ -67,14 +67,39 @@ bool ShowsShape(const DiegeticMenuElement& element, Vec3 point) {
     return false;
 }
 
-/// Where a person aims at an element: the middle of its box where the element is seen there, else the middle of what
-/// is drawn of it, since only what is drawn lights.
+/// The point of the drawn shape that the eye sees nearest the middle of what is drawn. A shape can be hollow there, as
+/// a horse shoe is, and seen from the side the hollow shows what stands behind it.
+std::optional<Vec3> SeenPartOf(const DiegeticMenuElement& element, const Bounds& drawn) {
+    constexpr int kSteps = 6;
+    const Vec3 eye = CameraGame::firstInstance->myCamera->transform->Position();
+    const Vec3 ahead = Normalized(drawn.Center() - eye);
+    const Vec3 sideways = glm::cross(Vec3(0, 1, 0), ahead);
+    const Vec3 across = glm::length(sideways) > 0.01f ? Normalized(sideways) : Vec3(1, 0, 0);
+    const Vec3 up = glm::cross(ahead, across);
+    const float step = glm::length(drawn.Size()) * 0.5f / kSteps;
+    std::vector<Vec2> offsets;
+    for (int x = -kSteps; x <= kSteps; ++x)
+        for (int y = -kSteps; y <= kSteps; ++y)
+            offsets.emplace_back(x, y);
+    std::ranges::stable_sort(offsets, {}, [](Vec2 offset) { return glm::length(offset); });
+    for (const Vec2& offset : offsets) {
+        const Vec3 point = drawn.Center() + (across * offset.x + up * offset.y) * step;
+        if (ShowsShape(element, point))
+            return point;
+    }
+    return std::nullopt;
+}
+
+/// Where a person aims at an element: the middle of its box where the element is seen there, else the seen part of
+/// what is drawn of it nearest that, since only what is drawn lights.
 Vec3 CentreOf(const DiegeticMenuElement& element) {
     const Vec3 boxCentre = element.transform->TransformPoint(element.gameObject->Get<BoxCollider>()->center);
     if (!element.myOutline || !CameraGame::firstInstance || ShowsShape(element, boxCentre))
         return boxCentre;
     const Bounds drawn = ModelBounds(element.myOutline->gameObject);
-    return drawn.IsEmpty() ? boxCentre : drawn.Center();
+    if (drawn.IsEmpty())
+        return boxCentre;
+    return SeenPartOf(element, drawn).value_or(drawn.Center());
 }
 
 Vec2 PixelOf(const DiegeticMenuElement& element) {

@@ -303,6 +303,9 @@ void Store(Tour& tour) {
     tour.player.PointAt(PowerupScript::list_EquippedNormal.at(2)->DiegeticMenuElement_Get());
     tour.Picture("shelf", 1);
     tour.game.Click();
+    // An aim that settles into a gap of the charm would leave this picture without what it is named for.
+    if (!PowerupScript::inspectedPowerup)
+        throw Player::Stuck("The click on the shelf inspected no charm");
     tour.Picture("inspection", 1.5f);
 }
 
