@@ -47,6 +47,12 @@ std::string BytesAt(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+/// The deaths of the run that the bytes hold; -1 where they hold none.
+int DeathsIn(const std::string& bytes) {
+    const Json run = Json::parse(bytes, nullptr, false);
+    return run.is_object() ? run.value("deathsDone", -1) : -1;
+}
+
 /// Every file under a folder, by its path, with what it holds.
 std::map<std::string, std::string> FilesUnder(const std::string& folder) {
     std::map<std::string, std::string> found;
@@ -363,7 +369,7 @@ TEST_P(KillDuringTheSave, LeavesAWholeRunToTheNextStart) {
         for (const auto& [name, bytes] : FilesUnder(Files::FolderOf(GamePath())))
             listing += fs::path(name).filename().string() + " ";
         PlatformDataMaster::RemoveLeftovers();
-        const int deaths = Json::parse(BytesAt(GamePath()), nullptr, false).value("deathsDone", -1);
+        const int deaths = DeathsIn(BytesAt(GamePath()));
         EXPECT_TRUE(deaths == 42 || deaths == (GetParam().othersFile ? 9 : 5))
             << step << ": the next start finds " << deaths << " deaths under the name, of " << listing;
         if (GetParam().othersFile) {
