@@ -339,8 +339,8 @@ protected:
 } // namespace
 
 // A save killed at any step of any of its paths, with or without hard links and the exchange of two names, with the
-// game's own file or another program's in place: the next start finds a whole run under the save's name, and the
-// other program's file is kept.
+// game's own file or another program's in place: a whole run stands under the save's name at the kill, the next
+// start finds one there too, and the other program's file is kept.
 TEST_P(KillDuringTheSave, LeavesAWholeRunToTheNextStart) {
     if (!CanTrace())
         GTEST_SKIP() << "No strace here";
@@ -368,6 +368,9 @@ TEST_P(KillDuringTheSave, LeavesAWholeRunToTheNextStart) {
         std::string listing;
         for (const auto& [name, bytes] : FilesUnder(Files::FolderOf(GamePath())))
             listing += fs::path(name).filename().string() + " ";
+        const int standing = DeathsIn(BytesAt(GamePath()));
+        EXPECT_TRUE(standing == 42 || standing == (GetParam().othersFile ? 9 : 5))
+            << step << ": " << standing << " deaths stand under the name, of " << listing;
         PlatformDataMaster::RemoveLeftovers();
         const int deaths = DeathsIn(BytesAt(GamePath()));
         EXPECT_TRUE(deaths == 42 || deaths == (GetParam().othersFile ? 9 : 5))

@@ -12,7 +12,8 @@ enum class WriteStep {
     LastLook,
     /// What must be kept is kept; the new file is about to take the place of what stands there.
     Exchange,
-    /// The new file has taken its place, and what it replaced has been looked at; it is about to be dropped or kept.
+    /// What the new file replaces has been looked at, and is about to be dropped or kept: once the new file has taken
+    /// its place, or where the file system cannot exchange two names, just before.
     AfterReplaced,
 };
 
