@@ -351,6 +351,7 @@ TEST_P(KillDuringTheSave, LeavesAWholeRunToTheNextStart) {
     const std::string atTheName = GetParam().othersFile ? std::string(kRunB) : own;
     const std::vector<std::pair<std::string, int>> steps = StepsOfTheSave(atTheName);
     ASSERT_GE(steps.size(), 5u);
+    RecordProperty("steps", static_cast<int>(steps.size()));
     for (const auto& [call, count] : steps) {
         SetTheStage(atTheName);
         std::vector<std::string> options{"-o", "/dev/null", "-e",
