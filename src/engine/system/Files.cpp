@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -591,9 +592,11 @@ public:
         // Anything but a file is never opened: a device might act on it.
         if (!file.IsOpen() || fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode))
             return;
+        // Told by the state of the lease, never by a signal: the one sent by default would end the game. Until the
+        // owner is taken away, one that is ignored by default stands in.
+        fcntl(file.number, F_SETSIG, SIGURG);
         if (fcntl(file.number, F_SETLEASE, F_RDLCK) == 0) {
             lease = Lease::Held;
-            // Told by the state of the lease, never by a signal, whose default would end the game.
             fcntl(file.number, F_SETOWN, 0);
         } else {
             lease = errno == EAGAIN ? Lease::OpenForWriting : Lease::None;
