@@ -132,8 +132,8 @@ struct SetAsideResult {
 /// Refuses a file of more than `mostBytes` as TooLarge without reading it.
 ReadResult Read(const std::string& path, std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
 /// Replaces the file. A file that replaces another takes its permissions, those of a followed link's target; only a
-/// file that did not exist gets those of a new file. At every moment, whatever ends the write, a whole file stands at
-/// the path: the old one, what another program put there, or the new one. A target whose name is too long to be
+/// file that did not exist gets those of a new file. Where a file stood, at every moment, whatever ends the write, a
+/// whole file stands at the path: the old one, what another program put there, or the new one. A target whose name is too long to be
 /// given a temporary name beside it is given a shortened one.
 [[nodiscard]] WriteResult Write(const std::string& path, std::string_view bytes, const WriteOptions& options = {});
 /// What stands at a path now, without its digest.
@@ -149,7 +149,7 @@ int RemoveLeftovers(const std::string& path, const std::function<bool(std::strin
 
 /// Whether there is a file or folder there, following links.
 bool Exists(const std::string& path);
-/// With `expected`, removes only that file: anything else that stands there is set aside instead, as a write does.
+/// With `expected`, removes only that file: anything else that stands there is set aside instead.
 DeleteResult Delete(const std::string& path, const Stamp* expected = nullptr);
 /// Renames a file; fails rather than replace another.
 bool Move(const std::string& from, const std::string& to);
