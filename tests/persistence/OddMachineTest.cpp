@@ -262,6 +262,8 @@ struct SavePath {
     bool othersFile;
     bool linksRefused;
     bool exchangeRefused;
+    /// The data folder is a tmpfs with one inode free, so that a link or a copy finds no room.
+    bool oneInodeFree = false;
 };
 
 const SavePath kSavePaths[] = {
@@ -271,6 +273,8 @@ const SavePath kSavePaths[] = {
     {"ChangedFile", true, false, false},
     {"ChangedFileWithoutLinks", true, true, false},
     {"ChangedFileWithoutLinksOrExchange", true, true, true},
+    {"OwnFileWithOneInodeFree", false, false, false, true},
+    {"ChangedFileWithOneInodeFree", true, false, false, true},
 };
 
 void PrintTo(const SavePath& path, std::ostream* out) {
@@ -303,12 +307,28 @@ protected:
             if (!entry.is_directory() || entry.is_symlink())
                 fs::remove(entry.path());
         std::ofstream(GamePath()) << atTheName;
+        if (!GetParam().oneInodeFree)
+            return;
+        const std::string fill = game.DataFolder() + "/fill";
+        fs::remove_all(fill);
+        fs::create_directory(fill);
+        std::string last;
+        for (int number = 0;; ++number) {
+            const std::string name = fill + "/" + std::to_string(number);
+            const int file = open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+            if (file < 0)
+                break;
+            close(file);
+            last = name;
+        }
+        fs::remove(last);
     }
 
     /// The save's calls, in order, each as the name of the call and its count among calls of that name.
     std::vector<std::pair<std::string, int>> StepsOfTheSave(const std::string& atTheName) {
         SetTheStage(atTheName);
-        const std::string log = game.DataFolder() + "/calls.txt";
+        const TemporaryFolder logs;
+        const std::string log = logs.path + "/calls.txt";
         std::vector<std::string> options{"-o", log, "-e", std::string("trace=") + kStepCalls};
         const std::vector<std::string> refusals = Refusals();
         options.insert(options.end(), refusals.begin(), refusals.end());
@@ -317,7 +337,8 @@ protected:
             return SaveTheGame() ? 0 : 1;
         });
         EXPECT_TRUE(end.attached);
-        EXPECT_EQ(end.ExitCode(), 0) << "the save failed";
+        EXPECT_EQ(end.ExitCode(), GetParam().oneInodeFree && GetParam().othersFile ? 1 : 0)
+            << "the save failed, or saved without room for a copy of the other file";
         std::vector<std::pair<std::string, int>> steps;
         std::map<std::string, int> counts;
         std::ifstream calls(log);
@@ -344,6 +365,12 @@ protected:
 TEST_P(KillDuringTheSave, LeavesAWholeRunToTheNextStart) {
     if (!CanTrace())
         GTEST_SKIP() << "No strace here";
+    const TemporaryFolder drive;
+    if (GetParam().oneInodeFree) {
+        if (!MountsOfOurOwn() || mount("tmpfs", drive.path.c_str(), "tmpfs", 0, "nr_inodes=400,size=16m") != 0)
+            GTEST_SKIP() << "No tmpfs can be mounted here";
+        game.options.dataFolder = drive.path;
+    }
     game.LaunchIntoRoom();
     Data::game()->deathsDone = 5;
     ASSERT_TRUE(SaveTheGame());
@@ -384,6 +411,8 @@ TEST_P(KillDuringTheSave, LeavesAWholeRunToTheNextStart) {
         }
     }
     game.TakeErrors("");
+    if (GetParam().oneInodeFree)
+        umount2(drive.path.c_str(), MNT_DETACH);
 }
 
 INSTANTIATE_TEST_SUITE_P(, KillDuringTheSave, testing::ValuesIn(kSavePaths),
