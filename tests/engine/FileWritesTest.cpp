@@ -268,7 +268,8 @@ TEST_F(FileWrites, AReplacedFileThatCanBeNeitherSetAsideNorPutBackStays) {
     const TracedEnd end =
         RunTraced({"-o", "/dev/null", "-e", "trace=renameat2", "-e", "inject=renameat2:error=EPERM:when=2..3"},
                   [&] { return Files::Write(path, kNew, {.expected = &first.stamp}) ? 1 : 0; });
-    ASSERT_TRUE(end.attached);
+    if (!end.attached)
+        GTEST_SKIP() << "No tracer can attach here";
     EXPECT_EQ(end.ExitCode(), 0) << "the write failed";
     EXPECT_EQ(Files::Read(path).bytes, kNew) << Listing();
     EXPECT_EQ(Holding(kTheirs), 1) << Listing();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +46,8 @@ inline TracedEnd RunTraced(const std::vector<std::string>& options, const std::f
     const pid_t child = fork();
     if (child == 0) {
         close(go[1]);
+        // Where the system lets only a parent trace, the tracer is a sibling.
+        prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
         char byte = 0;
         _exit(read(go[0], &byte, 1) == 1 ? act() : 127);
     }
@@ -61,8 +64,16 @@ inline TracedEnd RunTraced(const std::vector<std::string>& options, const std::f
         _exit(127);
     }
     TracedEnd end;
-    for (int tries = 0; tries < 2000 && !(end.attached = IsTraced(child)); ++tries)
+    // Until the tracer is there, or has given up.
+    for (int tries = 0; tries < 2000 && !(end.attached = IsTraced(child)); ++tries) {
+        if (int status = 0; waitpid(tracer, &status, WNOHANG) == tracer) {
+            kill(child, SIGKILL);
+            waitpid(child, &end.status, 0);
+            close(go[1]);
+            return end;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     if (!end.attached)
         kill(child, SIGKILL);
     else if (write(go[1], "g", 1) != 1)
