@@ -8,6 +8,8 @@
 #include "persistence/OperationQueue.h"
 #include "persistence/StorageBackends.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Brivo {
 namespace {
 
@@ -70,7 +72,8 @@ void PlatformDataMaster::RemoveLeftovers() {
         return;
     for (const std::string& file :
          {PathGet_VersionFile(), PathGet_SettingsFile(), PathGet_GameDataFile(0), PathGet_AchievementsFile()})
-        Files::RemoveLeftovers(file);
+        Files::RemoveLeftovers(
+            file, [](std::string_view bytes) { return nlohmann::ordered_json::accept(bytes); }, MOST_BYTES_LOADED);
 }
 
 void PlatformDataMaster::SetAside(const std::string& path, std::string_view why) {

@@ -381,6 +381,7 @@ TEST_F(FilesTest, OnlyTheLeftoversOfAFilesOwnWritesAreRemoved) {
     ASSERT_TRUE(Files::CreateFolder(folder + "/.save.json.unfinished-write-Folder"));
     fs::create_symlink(folder + "/.other.json.unfinished-write-Ab12Cd", folder + "/.save.json.unfinished-write-Link12");
     fs::create_symlink(folder + "/synced/real.json", path);
+    ASSERT_TRUE(Files::Write(folder + "/synced/real.json", "whole"));
 
     EXPECT_EQ(Files::RemoveLeftovers(path), 3);
     for (const char* name : ours)

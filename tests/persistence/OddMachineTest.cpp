@@ -1,9 +1,11 @@
 #include "engine/system/Files.h"
+#include "engine/system/FilesForTests.h"
 #include "persistence/Data.h"
 #include "persistence/GameData.h"
 #include "persistence/PlatformDataMaster.h"
 #include "support/GameTest.h"
 #include "support/SaveFiles.h"
+#include "support/Traced.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -22,6 +24,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <thread>
 #include <vector>
@@ -42,6 +45,12 @@ bool SaveTheGame() {
 std::string BytesAt(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// The deaths of the run that the bytes hold; -1 where they hold none.
+int DeathsIn(const std::string& bytes) {
+    const Json run = Json::parse(bytes, nullptr, false);
+    return run.is_object() ? run.value("deathsDone", -1) : -1;
 }
 
 /// Every file under a folder, by its path, with what it holds.
@@ -81,54 +90,80 @@ TEST_F(OddMachine, AFolderSwappedForALinkDuringPlayTakesNoSave) {
         << "the save was written into the player's folder, and the game warned: " << said;
 }
 
-// Another program writes the save file in place while the game writes its temporary file: what it wrote is kept
-// aside, not replaced unseen.
-TEST_F(OddMachine, AFileWrittenDuringTheSaveIsSetAsideNotReplaced) {
+namespace {
+
+/// When another program writes the save during the game's save, and how.
+struct OtherWrite {
+    const char* name;
+    /// Acts at that step of the save, with the place of the save's file.
+    void (*act)(Files::ForTests::WriteStep step, const std::string& place, int& held);
+};
+
+const OtherWrite kOtherWrites[] = {
+    {"InPlaceJustBeforeTheSaveTakesItsPlace",
+     [](Files::ForTests::WriteStep step, const std::string& place, int&) {
+         if (step == Files::ForTests::WriteStep::Exchange)
+             std::ofstream(place, std::ios::in | std::ios::out | std::ios::trunc) << kRunB;
+     }},
+    {"ThroughAFileOpenedBeforeAndWrittenAfterTheLook",
+     [](Files::ForTests::WriteStep step, const std::string& place, int& held) {
+         if (step == Files::ForTests::WriteStep::Exchange)
+             held = open(place.c_str(), O_WRONLY | O_CLOEXEC);
+         if (step == Files::ForTests::WriteStep::AfterReplaced && held >= 0) {
+             const std::string_view bytes = kRunB;
+             if (ftruncate(held, 0) != 0 || pwrite(held, bytes.data(), bytes.size(), 0) < 0)
+                 ADD_FAILURE() << "the other program could not write";
+             close(held);
+             held = -1;
+         }
+     }},
+    {"ThroughTheSavesNameJustAfterTheSaveTookItsPlace",
+     [](Files::ForTests::WriteStep step, const std::string& place, int&) {
+         if (step == Files::ForTests::WriteStep::AfterReplaced)
+             std::ofstream(place, std::ios::in | std::ios::out | std::ios::trunc) << kRunB;
+     }},
+};
+
+void PrintTo(const OtherWrite& write, std::ostream* out) {
+    *out << write.name;
+}
+
+class WriteDuringTheSave : public OddMachine, public testing::WithParamInterface<OtherWrite> {};
+
+} // namespace
+
+// Another program writes the save file while the game saves, at the steps where it is hardest to see: what it wrote
+// is kept, under the save's name or beside it, never written into a file that is then removed.
+TEST_P(WriteDuringTheSave, IsKept) {
     game.LaunchIntoRoom();
     ASSERT_TRUE(SaveTheGame());
     const std::string path = GamePath();
-    const std::string folder = Files::FolderOf(path);
-    const int watch = inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
-    std::atomic_int written{0};
-    std::atomic_bool done{false};
-    // As another program does that writes the file in place the moment the game starts its write.
-    std::thread other([&] {
-        alignas(inotify_event) char buffer[4096];
-        while (!done) {
-            const ssize_t got = read(watch, buffer, sizeof buffer);
-            for (ssize_t at = 0; at < got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->len > 0 &&
-                    std::string_view(event->name).find("unfinished-write") != std::string_view::npos) {
-                    std::ofstream(path, std::ios::trunc) << kRunB;
-                    ++written;
-                }
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
+    int held = -1;
+    bool saving = false;
+    Files::ForTests::ActBetweenSteps([&](Files::ForTests::WriteStep step, const std::string& place) {
+        if (saving && fs::path(place).filename() == fs::path(path).filename())
+            GetParam().act(step, place, held);
     });
-    int lost = 0;
-    for (int save = 0; save < 10; ++save) {
-        const int before = written;
-        Data::game()->deathsDone = 20 + save;
-        SaveTheGame();
-        if (written == before)
-            continue;
-        bool kept = BytesAt(path) == kRunB;
-        for (const auto& [name, bytes] : FilesUnder(folder))
-            kept = kept || bytes == kRunB;
-        lost += kept ? 0 : 1;
+    saving = true;
+    Data::game()->deathsDone = 21;
+    SaveTheGame();
+    saving = false;
+    Files::ForTests::ActBetweenSteps({});
+    std::string listing;
+    int kept = 0;
+    for (const auto& [name, bytes] : FilesUnder(Files::FolderOf(path))) {
+        listing += fs::path(name).filename().string() + " ";
+        kept += bytes == kRunB ? 1 : 0;
     }
-    done = true;
-    std::ofstream(folder + "/wake") << "";
-    other.join();
-    close(watch);
-    EXPECT_GT(written, 0) << "the other program never came in time";
-    EXPECT_EQ(lost, 0) << "of " << written << " files that another program wrote during a save, none was kept";
+    EXPECT_EQ(kept, 1) << "the files after the save: " << listing;
+    Data::game()->deathsDone = 22;
+    EXPECT_TRUE(SaveTheGame());
+    EXPECT_EQ(Json::parse(BytesAt(path), nullptr, false).value("deathsDone", -1), 22);
     game.TakeErrors("");
 }
+
+INSTANTIATE_TEST_SUITE_P(, WriteDuringTheSave, testing::ValuesIn(kOtherWrites),
+                         [](const auto& each) { return each.param.name; });
 
 namespace {
 
@@ -218,50 +253,173 @@ TEST_F(OddMachine, HardLinksAndFoldersThatChangeKindCostNothing) {
     game.TakeErrors("");
 }
 
-// A game killed between keeping aside a file that another program wrote and putting its save in its place: both
-// that file and the run stand where the next start finds them.
-TEST_F(OddMachine, AKillBetweenSettingAsideAndSavingLeavesTheRunToTheNextStart) {
-    if (system("strace -V >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "No strace here";
-    game.LaunchIntoRoom();
-    ASSERT_TRUE(SaveTheGame());
-    const std::string path = GamePath(), folder = Files::FolderOf(path);
-    int go[2];
-    ASSERT_EQ(pipe(go), 0);
-    const pid_t saver = fork();
-    ASSERT_GE(saver, 0);
-    if (saver == 0) {
-        char byte;
-        if (read(go[0], &byte, 1) == 1) {
-            Data::game()->deathsDone = 42;
-            SaveTheGame();
-        }
-        _exit(0);
-    }
-    std::ofstream(path, std::ios::trunc) << kRunB;
-    const pid_t tracer = fork();
-    if (tracer == 0) {
-        const std::string pid = std::to_string(saver);
-        execlp("strace", "strace", "-qq", "-o", "/dev/null", "-p", pid.c_str(), "-e", "trace=rename", "-e",
-               "inject=rename:signal=SIGKILL:when=2", nullptr);
-        _exit(127);
-    }
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    ASSERT_EQ(write(go[1], "g", 1), 1);
-    waitpid(saver, nullptr, 0);
-    kill(tracer, SIGTERM);
-    waitpid(tracer, nullptr, 0);
+namespace {
 
-    std::string listing;
-    for (const auto& [name, bytes] : FilesUnder(folder))
-        listing += fs::path(name).filename().string() + " ";
-    PlatformDataMaster::RemoveLeftovers();
-    bool runKept = false;
-    for (const auto& [name, bytes] : FilesUnder(folder))
-        runKept = runKept || Json::parse(bytes, nullptr, false).value("deathsDone", -1) == 42;
-    EXPECT_TRUE(runKept) << "after the kill: " << listing;
-    game.TakeErrors("");
+/// A way through a save: whether the file there is the game's own or another program's, and what the file system
+/// refuses, each a path of its own through the save.
+struct SavePath {
+    const char* name;
+    bool othersFile;
+    bool linksRefused;
+    bool exchangeRefused;
+    /// The data folder is a tmpfs with one inode free, so that a link or a copy finds no room.
+    bool oneInodeFree = false;
+};
+
+const SavePath kSavePaths[] = {
+    {"OwnFile", false, false, false},
+    {"OwnFileWithoutLinks", false, true, false},
+    {"OwnFileWithoutLinksOrExchange", false, true, true},
+    {"ChangedFile", true, false, false},
+    {"ChangedFileWithoutLinks", true, true, false},
+    {"ChangedFileWithoutLinksOrExchange", true, true, true},
+    {"OwnFileWithOneInodeFree", false, false, false, true},
+    {"ChangedFileWithOneInodeFree", true, false, false, true},
+};
+
+void PrintTo(const SavePath& path, std::ostream* out) {
+    *out << path.name;
 }
+
+/// Every call of a save that may change a file, or follows one.
+constexpr const char* kStepCalls = "openat,write,pwrite64,fsync,fdatasync,fchmod,ftruncate,linkat,link,renameat2,"
+                                   "rename,renameat,unlink,unlinkat,symlink,symlinkat,mkdir,mkdirat";
+
+class KillDuringTheSave : public OddMachine, public testing::WithParamInterface<SavePath> {
+protected:
+    /// The file system's refusals of this path, as the tracer makes them.
+    std::vector<std::string> Refusals() const {
+        std::vector<std::string> refusals;
+        if (GetParam().linksRefused)
+            refusals.insert(refusals.end(), {"-e", "inject=link,linkat:error=EPERM"});
+        if (GetParam().exchangeRefused)
+            refusals.insert(refusals.end(), {"-e", "inject=renameat2:error=EINVAL"});
+        return refusals;
+    }
+    bool Refused(const std::string& call) const {
+        return (GetParam().linksRefused && (call == "link" || call == "linkat")) ||
+               (GetParam().exchangeRefused && call == "renameat2");
+    }
+
+    /// Puts the files back as they stood before the save, in the same folder.
+    void SetTheStage(const std::string& atTheName) const {
+        for (const auto& entry : fs::directory_iterator(Files::FolderOf(GamePath())))
+            if (!entry.is_directory() || entry.is_symlink())
+                fs::remove(entry.path());
+        std::ofstream(GamePath()) << atTheName;
+        if (!GetParam().oneInodeFree)
+            return;
+        const std::string fill = game.DataFolder() + "/fill";
+        fs::remove_all(fill);
+        fs::create_directory(fill);
+        std::string last;
+        for (int number = 0;; ++number) {
+            const std::string name = fill + "/" + std::to_string(number);
+            const int file = open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+            if (file < 0)
+                break;
+            close(file);
+            last = name;
+        }
+        fs::remove(last);
+    }
+
+    /// The save's calls, in order, each as the name of the call and its count among calls of that name.
+    std::vector<std::pair<std::string, int>> StepsOfTheSave(const std::string& atTheName) {
+        SetTheStage(atTheName);
+        const TemporaryFolder logs;
+        const std::string log = logs.path + "/calls.txt";
+        std::vector<std::string> options{"-o", log, "-e", std::string("trace=") + kStepCalls};
+        const std::vector<std::string> refusals = Refusals();
+        options.insert(options.end(), refusals.begin(), refusals.end());
+        const TracedEnd end = RunTraced(options, [] {
+            Data::game()->deathsDone = 42;
+            return SaveTheGame() ? 0 : 1;
+        });
+        if (!end.attached)
+            return {};
+        EXPECT_EQ(end.ExitCode(), GetParam().oneInodeFree && GetParam().othersFile ? 1 : 0)
+            << "the save failed, or saved without room for a copy of the other file";
+        std::vector<std::pair<std::string, int>> steps;
+        std::map<std::string, int> counts;
+        std::ifstream calls(log);
+        for (std::string line; std::getline(calls, line);) {
+            const std::size_t start = line.find_first_not_of("0123456789 ");
+            const std::size_t open = line.find('(', start);
+            if (start == line.npos || open == line.npos || line.compare(start, 3, "+++") == 0)
+                continue;
+            const std::string call = line.substr(start, open - start);
+            const int count = ++counts[call];
+            if (!Refused(call))
+                steps.emplace_back(call, count);
+        }
+        fs::remove(log);
+        return steps;
+    }
+};
+
+} // namespace
+
+// A save killed at any step of any of its paths, with or without hard links and the exchange of two names, with the
+// game's own file or another program's in place: a whole run stands under the save's name at the kill, the next
+// start finds one there too, and the other program's file is kept.
+TEST_P(KillDuringTheSave, LeavesAWholeRunToTheNextStart) {
+    if (!CanTrace())
+        GTEST_SKIP() << "No strace here";
+    const TemporaryFolder drive;
+    if (GetParam().oneInodeFree) {
+        if (!MountsOfOurOwn() || mount("tmpfs", drive.path.c_str(), "tmpfs", 0, "nr_inodes=400,size=16m") != 0)
+            GTEST_SKIP() << "No tmpfs can be mounted here";
+        game.options.dataFolder = drive.path;
+    }
+    game.LaunchIntoRoom();
+    Data::game()->deathsDone = 5;
+    ASSERT_TRUE(SaveTheGame());
+    const std::string own = BytesAt(GamePath());
+    const std::string atTheName = GetParam().othersFile ? std::string(kRunB) : own;
+    const std::vector<std::pair<std::string, int>> steps = StepsOfTheSave(atTheName);
+    if (steps.empty())
+        GTEST_SKIP() << "No tracer can attach here";
+    ASSERT_GE(steps.size(), 5u);
+    RecordProperty("steps", static_cast<int>(steps.size()));
+    for (const auto& [call, count] : steps) {
+        SetTheStage(atTheName);
+        std::vector<std::string> options{"-o", "/dev/null", "-e",
+                                         fmt::format("inject={}:signal=SIGKILL:when={}", call, count)};
+        const std::vector<std::string> refusals = Refusals();
+        options.insert(options.end(), refusals.begin(), refusals.end());
+        const TracedEnd end = RunTraced(options, [] {
+            Data::game()->deathsDone = 42;
+            return SaveTheGame() ? 0 : 1;
+        });
+        const std::string step = fmt::format("killed at {} number {}", call, count);
+        ASSERT_TRUE(end.attached) << step;
+        EXPECT_TRUE(end.Killed()) << step;
+
+        std::string listing;
+        for (const auto& [name, bytes] : FilesUnder(Files::FolderOf(GamePath())))
+            listing += fs::path(name).filename().string() + " ";
+        const int standing = DeathsIn(BytesAt(GamePath()));
+        EXPECT_TRUE(standing == 42 || standing == (GetParam().othersFile ? 9 : 5))
+            << step << ": " << standing << " deaths stand under the name, of " << listing;
+        PlatformDataMaster::RemoveLeftovers();
+        const int deaths = DeathsIn(BytesAt(GamePath()));
+        EXPECT_TRUE(deaths == 42 || deaths == (GetParam().othersFile ? 9 : 5))
+            << step << ": the next start finds " << deaths << " deaths under the name, of " << listing;
+        if (GetParam().othersFile) {
+            int kept = 0;
+            for (const auto& [name, bytes] : FilesUnder(Files::FolderOf(GamePath())))
+                kept += bytes == kRunB ? 1 : 0;
+            EXPECT_GE(kept, 1) << step << ": the other program's file is gone, of " << listing;
+        }
+    }
+    game.TakeErrors("");
+    if (GetParam().oneInodeFree)
+        umount2(drive.path.c_str(), MNT_DETACH);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KillDuringTheSave, testing::ValuesIn(kSavePaths),
+                         [](const auto& each) { return each.param.name; });
 
 // Another program writes a run of the same size in place right after a save, within the same tick of the clock that
 // stamps files, so that the save's size and time look unchanged: it is kept aside all the same.

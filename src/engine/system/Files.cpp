@@ -1,5 +1,8 @@
 #include "engine/system/Files.h"
 
+#include "engine/system/FilesForTests.h"
+#include "engine/system/Md5.h"
+
 #include <SDL_filesystem.h>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -11,7 +14,9 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -114,7 +119,7 @@ std::optional<std::string> LinkEnd(std::string path, std::string& foreign) {
 }
 
 /// What a link's end is, where it keeps a path's link from being followed; empty where it may be.
-std::string_view Refusal(const std::string& end) {
+std::string_view KindThatIsNotFollowed(const std::string& end) {
     struct stat status {};
     if (lstat(end.c_str(), &status) != 0) {
         std::error_code error;
@@ -139,7 +144,7 @@ std::string_view Refusal(const std::string& end) {
 /// otherwise the path itself, so that what a link names is never replaced unless it is a file.
 struct Place {
     std::string path;
-    std::string refusal; ///< Why the path's link is not followed; empty where it is, or where there is none.
+    std::string whyNotFollowed; ///< Why the path's link is not followed; empty where it is, or where there is none.
 };
 
 Place PlaceOf(const std::string& path) {
@@ -156,8 +161,8 @@ Place PlaceOf(const std::string& path) {
     // game's folders in a shared place.
     if (!foreign.empty())
         return {path, fmt::format("it is a link that another user made, {}", foreign)};
-    if (const std::string_view refusal = Refusal(*end); !refusal.empty())
-        return {path, fmt::format("it is a link to {}, {}", refusal, *end)};
+    if (const std::string_view kind = KindThatIsNotFollowed(*end); !kind.empty())
+        return {path, fmt::format("it is a link to {}, {}", kind, *end)};
     return {*end, ""};
 }
 
@@ -181,20 +186,13 @@ std::size_t MostNameBytes(const std::string& folder) {
     return std::min(name, path);
 }
 
-std::uint32_t Fnv1a(std::string_view bytes) {
-    std::uint32_t hash = 2166136261u;
-    for (const char byte : bytes)
-        hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
-    return hash;
-}
-
 /// What names made from a file's name carry of it within `room` bytes: the whole name, or where it is longer, its
 /// start, cut where a character ends, and a mark of the whole, so that each name still makes names of its own.
 std::string NameStem(std::string_view name, std::size_t room) {
     if (name.size() <= room)
         return std::string(name);
     // Where the room is too small even for the whole mark, as little of it as fits.
-    const std::string mark = fmt::format("~{:08x}", Fnv1a(name)).substr(0, room);
+    const std::string mark = ("~" + Md5(name).substr(0, 8)).substr(0, room);
     std::size_t kept = room - mark.size();
     while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80)
         --kept;
@@ -227,17 +225,20 @@ std::string DamagedName(const std::string& path) {
     });
 }
 
-/// Moves what is at the path to the name that a file set aside takes, which `aside` then holds; false where it cannot.
-bool KeepAside(const std::string& path, std::string& aside, const std::string& namedFor) {
-    aside = DamagedName(namedFor);
-    if (Move(path, aside))
+/// Renames without replacing anything; where the system cannot tell, as a plain rename.
+bool RenameAsNew(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
-    aside.clear();
-    return false;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    return !Taken(to) && rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool KeepAside(const std::string& path, std::string& aside) {
-    return KeepAside(path, aside, path);
+/// Sets aside what is at `path` under the name that a file set aside from `namedFor` takes; that name, or empty
+/// where it cannot be moved.
+std::string SetAsideAt(const std::string& path, const std::string& namedFor) {
+    std::string aside = DamagedName(namedFor);
+    return RenameAsNew(path, aside) ? aside : "";
 }
 
 mode_t ModeOfNewFile() {
@@ -247,7 +248,7 @@ mode_t ModeOfNewFile() {
 /// The permissions of what a write replaces, where that is a file; otherwise those of a new file.
 mode_t ModeOfReplacement(const Place& place) {
     struct stat status {};
-    if (place.refusal.empty() && stat(place.path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+    if (place.whyNotFollowed.empty() && stat(place.path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
         return status.st_mode & 0777;
     return ModeOfNewFile();
 }
@@ -272,10 +273,15 @@ ReadResult SystemFailure() {
 }
 
 /// Where a path's links end, or why they are not followed, as a stamp keeps it.
-std::string LinkOf(const std::string& path, const Place& place) {
-    if (!place.refusal.empty())
-        return place.refusal;
-    return place.path == path ? "" : place.path;
+LinkState LinkStateOf(const std::string& path, const Place& place) {
+    if (!place.whyNotFollowed.empty())
+        return {.whyNotFollowed = place.whyNotFollowed};
+    return {.end = place.path == path ? "" : place.path};
+}
+
+/// A link state as a sentence says it.
+std::string Describe(const LinkState& link) {
+    return link.whyNotFollowed.empty() ? link.end : link.whyNotFollowed;
 }
 
 void Identify(Stamp& stamp, const struct stat& status) {
@@ -310,80 +316,6 @@ std::string FolderDifference(const Stamp& expected, const std::string& place) {
     return "";
 }
 
-/// Whether the file at the path, as `now` found it, is the one expected: by its very bytes where they are known, since
-/// a file written again in place within one tick of the clock keeps its size and time; otherwise by its identity.
-bool SameFile(const Stamp& expected, const Stamp& now, const std::string& path) {
-    if (!expected.present || !now.present)
-        return false;
-    if (!expected.digest.empty()) {
-        const ReadResult read = now.size == expected.size ? Read(path, expected.size) : ReadResult();
-        return read && Digest(read.bytes) == expected.digest;
-    }
-    return now.device == expected.device && now.inode == expected.inode && now.size == expected.size &&
-           now.modifiedSeconds == expected.modifiedSeconds && now.modifiedNanoseconds == expected.modifiedNanoseconds;
-}
-
-/// How what stands at a path differs from what was expected there; empty where it is the same, or where nothing
-/// stands there that a write could cost.
-std::string Difference(const Stamp& expected, const Stamp& now, const std::string& place) {
-    if (now.link != expected.link) {
-        if (expected.link.empty())
-            return "a link stands there where there was none";
-        return now.link.empty() ? "the link that stood there is gone"
-                                : fmt::format("it is a link to {}, where it was a link to {}", now.link, expected.link);
-    }
-    if (!now.present)
-        return "";
-    if (!expected.present)
-        return "a file stands there where there was none";
-    if (SameFile(expected, now, place))
-        return "";
-    const bool sameFile = now.device == expected.device && now.inode == expected.inode;
-    return sameFile ? "the file there was written again by another program" : "another file stands there";
-}
-
-/// What stands at a path that is not what was expected there, to be set aside before anything takes its place.
-struct Change {
-    std::string how;  ///< As in WriteResult; empty where nothing need be set aside.
-    std::string what; ///< The path itself where its link changed, otherwise where its link ends.
-    /// Why nothing may be written there, as where the folder is another; nothing is set aside then.
-    std::string refusal;
-};
-
-Change ChangeAt(const std::string& path, const Place& place, const Stamp& expected) {
-    if (!place.refusal.empty())
-        return {}; // Set aside as a link that is not followed.
-    const Stamp now = Look(path);
-    if (now.link == expected.link)
-        if (std::string refusal = FolderDifference(expected, place.path); !refusal.empty())
-            return {.refusal = std::move(refusal)};
-    Change change{Difference(expected, now, place.path), now.link != expected.link ? path : place.path};
-    // A folder is not moved: the write fails on it, and costs nothing.
-    if (std::error_code error;
-        change.how.empty() || !Taken(change.what) || fs::is_directory(fs::symlink_status(change.what, error)))
-        return {};
-    return change;
-}
-
-/// Sets aside what changed, saying where in `aside`; why it could not, where it could not.
-/// Keeps what stands at the path under the name that a file set aside takes, which `aside` then holds: as a second
-/// name where the file system has them, so that it keeps a name whatever ends the write, and the new file takes the
-/// first in one step; otherwise moved there, which `moved` tells. False where it cannot be kept.
-bool KeepBeside(const std::string& path, std::string& aside, bool& moved) {
-    aside = DamagedName(path);
-    moved = false;
-    if (linkat(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), 0) == 0)
-        return true;
-    moved = true;
-    return KeepAside(path, aside);
-}
-
-std::string SetAsideChange(const Change& change, std::string& aside, bool& moved) {
-    if (change.how.empty() || KeepBeside(change.what, aside, moved))
-        return "";
-    return "what stands there changed since it was read, and cannot be set aside: " + SystemReason();
-}
-
 ReadResult TooLarge(std::size_t mostBytes) {
     return {.status = ReadStatus::TooLarge, .reason = fmt::format("it is larger than {} bytes", mostBytes)};
 }
@@ -405,7 +337,7 @@ std::string KindOf(mode_t mode) {
 ReadResult ReadAll(const Descriptor& file, std::size_t expected, std::size_t mostBytes) {
     std::string bytes;
     try {
-        bytes.reserve(expected);
+        bytes.reserve(std::min(expected, mostBytes));
         std::array<char, 65536> block;
         while (const ssize_t count = read(file.number, block.data(), block.size())) {
             if (count > 0)
@@ -424,6 +356,115 @@ ReadResult ReadAll(const Descriptor& file, std::size_t expected, std::size_t mos
     return {ReadStatus::Ok, std::move(bytes)};
 }
 
+/// The whole of an open file from its start, within `mostBytes`.
+ReadResult ReadFromStart(const Descriptor& file, std::size_t mostBytes) {
+    struct stat status {};
+    if (fstat(file.number, &status) != 0 || lseek(file.number, 0, SEEK_SET) != 0)
+        return SystemFailure();
+    if (static_cast<std::uintmax_t>(status.st_size) > mostBytes)
+        return TooLarge(mostBytes);
+    return ReadAll(file, static_cast<std::size_t>(status.st_size), mostBytes);
+}
+
+/// How many bytes the caller's own test of meaning is given at most.
+std::size_t MostBytesAsked(const Stamp& expected, const WriteOptions& options) {
+    if (options.mostBytesAsked > 0)
+        return options.mostBytesAsked;
+    constexpr std::uint64_t kMargin = 65536;
+    const std::uint64_t most = expected.size < (std::numeric_limits<std::uint64_t>::max() - kMargin) / 4
+                                   ? 4 * expected.size + kMargin
+                                   : std::numeric_limits<std::uint64_t>::max();
+    return static_cast<std::size_t>(std::min<std::uint64_t>(most, std::numeric_limits<std::size_t>::max()));
+}
+
+/// Whether the file that `now` stamps, whose bytes `read` gives within a bound, is the one expected: by its very bytes
+/// where they are known, since a file written again in place within one tick of the clock keeps its size and time;
+/// otherwise by its identity. Where it is not, the caller may still call it its own, by its meaning.
+bool IsExpected(const Stamp& expected, const Stamp& now, const std::function<ReadResult(std::size_t)>& read,
+                const WriteOptions* options) {
+    if (!expected.present || !now.present)
+        return false;
+    if (!expected.digest.empty()) {
+        if (now.size == expected.size)
+            if (const ReadResult bytes = read(expected.size); bytes && Digest(bytes.bytes) == expected.digest)
+                return true;
+    } else if (now.device == expected.device && now.inode == expected.inode && now.size == expected.size &&
+               now.modifiedSeconds == expected.modifiedSeconds &&
+               now.modifiedNanoseconds == expected.modifiedNanoseconds) {
+        return true;
+    }
+    if (!options || !options->sameMeaning)
+        return false;
+    const ReadResult bytes = read(MostBytesAsked(expected, *options));
+    return bytes && options->sameMeaning(bytes.bytes);
+}
+
+/// The same, of the file at a path.
+bool IsExpectedAt(const Stamp& expected, const Stamp& now, const std::string& path, const WriteOptions* options) {
+    return IsExpected(
+        expected, now, [&](std::size_t most) { return Read(path, most); }, options);
+}
+
+/// How what stands at a path differs from what was expected there; empty where it is the same, or where nothing
+/// stands there that a write could cost.
+std::string Difference(const Stamp& expected, const Stamp& now, const std::string& place, const WriteOptions* options) {
+    if (now.link != expected.link) {
+        if (expected.link == LinkState())
+            return "a link stands there where there was none";
+        return now.link == LinkState() ? "the link that stood there is gone"
+                                       : fmt::format("it is a link to {}, where it was a link to {}",
+                                                     Describe(now.link), Describe(expected.link));
+    }
+    if (!now.present)
+        return "";
+    if (!expected.present)
+        return "a file stands there where there was none";
+    if (IsExpectedAt(expected, now, place, options))
+        return "";
+    const bool sameFile = now.device == expected.device && now.inode == expected.inode;
+    return sameFile ? "the file there was written again by another program" : "another file stands there";
+}
+
+/// What stands at a path that is not what was expected there, of which a copy is kept before anything takes its
+/// place.
+struct Change {
+    std::string how;  ///< As in WriteResult; empty where nothing need be kept.
+    std::string what; ///< The path itself where its link changed, otherwise where its link ends.
+    /// Why nothing may be written there, as where the folder is another; nothing is kept then.
+    std::string whyNotWritten;
+};
+
+/// The identity of what stands at the path itself, links not followed.
+Stamp LookHere(const std::string& path) {
+    Stamp stamp;
+    if (struct stat status{}; lstat(path.c_str(), &status) == 0)
+        Identify(stamp, status);
+    return stamp;
+}
+
+Change ChangeAt(const std::string& path, const Place& place, const Stamp& expected, const WriteOptions* options) {
+    if (!place.whyNotFollowed.empty())
+        return {}; // A copy of the link is kept as of a link that is not followed.
+    const Stamp now = Look(path);
+    if (now.link == expected.link)
+        if (std::string why = FolderDifference(expected, place.path); !why.empty())
+            return {.whyNotWritten = std::move(why)};
+    Change change{Difference(expected, now, place.path, options), now.link != expected.link ? path : place.path};
+    // A folder is not moved: the write fails on it, and costs nothing.
+    if (std::error_code error;
+        change.how.empty() || !Taken(change.what) || fs::is_directory(fs::symlink_status(change.what, error)))
+        return {};
+    return change;
+}
+
+/// The name for mkostemp of a write's temporary file beside the file it becomes.
+std::string TemporaryPattern(const std::string& place) {
+    const std::string folder = FolderOf(place);
+    return fmt::format("{}/{}{}{}{}", folder, kTemporaryStart,
+                       TemporaryStem(fs::path(place).filename().string(), folder), kTemporaryMark,
+                       std::string(kTemporaryLetters, 'X'));
+}
+
 bool IsTemporaryName(std::string_view name, std::string_view of) {
     if (!name.starts_with(kTemporaryStart))
         return false;
@@ -435,83 +476,310 @@ bool IsTemporaryName(std::string_view name, std::string_view of) {
            std::ranges::all_of(letters, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-/// Puts a written temporary file in the place, once what must go first has been set aside; why it could not, where
-/// it could not.
-/// The identity of what stands at the path itself, links not followed.
-Stamp LookHere(const std::string& path) {
-    Stamp stamp;
-    if (struct stat status{}; lstat(path.c_str(), &status) == 0)
-        Identify(stamp, status);
-    return stamp;
+std::function<void(ForTests::WriteStep, const std::string&)>& StepActor() {
+    static std::function<void(ForTests::WriteStep, const std::string&)> act;
+    return act;
 }
 
-/// Renames without replacing anything; where the system cannot tell, as a plain rename.
-bool RenameAsNew(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
+void BeforeStep(ForTests::WriteStep step, const std::string& place) {
+    if (const auto& act = StepActor())
+        act(step, place);
+}
+
+/// Removes a file that this write made, and only that: where another has taken its name since, it stays.
+void RemoveOwn(const std::string& path, const struct stat& made) {
+    if (struct stat now{}; lstat(path.c_str(), &now) == 0 && now.st_dev == made.st_dev && now.st_ino == made.st_ino)
+        unlink(path.c_str());
+}
+
+/// Whether two open files hold the same bytes.
+bool SameBytes(const Descriptor& one, const Descriptor& other) {
+    if (lseek(one.number, 0, SEEK_SET) != 0 || lseek(other.number, 0, SEEK_SET) != 0)
         return false;
-    return !Taken(to) && rename(from.c_str(), to.c_str()) == 0;
+    std::array<char, 65536> a, b;
+    for (;;) {
+        const ssize_t got = read(one.number, a.data(), a.size());
+        if (got < 0)
+            return false;
+        for (ssize_t matched = 0; matched < got;) {
+            const ssize_t more = read(other.number, b.data() + matched, static_cast<std::size_t>(got - matched));
+            if (more <= 0)
+                return false;
+            matched += more;
+        }
+        if (got == 0)
+            return read(other.number, b.data(), 1) == 0;
+        if (std::memcmp(a.data(), b.data(), static_cast<std::size_t>(got)) != 0)
+            return false;
+    }
 }
 
-/// Puts the temporary file in the place of what was expected there. The two change places in one step, so that a
-/// file that another program put there since the last look is found beside, and set aside rather than replaced unseen;
-/// `changed` then says so. Where it cannot be set aside, it goes back, and the write fails.
-std::string ExchangeInto(const std::string& temporary, const std::string& place, const Stamp& expected,
-                         std::string& aside, std::string& changed) {
+/// Copies all that an open file holds into another, and makes it durable.
+bool CopyInto(const Descriptor& from, const Descriptor& to) {
+    if (lseek(from.number, 0, SEEK_SET) != 0)
+        return false;
+    std::array<char, 65536> block;
+    for (;;) {
+        const ssize_t got = read(from.number, block.data(), block.size());
+        if (got == 0)
+            return fsync(to.number) == 0;
+        if (got < 0 || !WriteAll(to, std::string_view(block.data(), static_cast<std::size_t>(got))))
+            return false;
+    }
+}
+
+/// A copy kept of what stood at a path: the very file under a second name, or what it held.
+struct Kept {
+    std::string name;      ///< Where it was kept; empty where it could not be.
+    std::string reason;    ///< Why it could not be, in the system's words.
+    struct stat status {}; ///< Of the kept name.
+    bool sameFile = false; ///< A second name of the very file, not a copy.
+};
+
+/// Keeps a copy of what stands at `path` under the name that a file set aside takes, leaving it in place: as a
+/// second name where the file system has them, so that it keeps a name whatever ends the write; otherwise written in
+/// full beside it, and given that name only then, so that a copy cut short is a leftover, not a kept file.
+Kept KeepCopyAt(const std::string& path) {
+    Kept kept{.name = DamagedName(path)};
+    if (linkat(AT_FDCWD, path.c_str(), AT_FDCWD, kept.name.c_str(), 0) == 0) {
+        kept.sameFile = lstat(kept.name.c_str(), &kept.status) == 0;
+        return kept;
+    }
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        kept = {.reason = SystemReason()};
+        return kept;
+    }
+    if (S_ISLNK(status.st_mode)) {
+        std::error_code error;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error || symlink(target.c_str(), kept.name.c_str()) != 0 || lstat(kept.name.c_str(), &kept.status) != 0)
+            kept = {.reason = error ? error.message() : SystemReason()};
+        return kept;
+    }
+    const Descriptor from(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    std::string copy = TemporaryPattern(path);
+    const Descriptor to(from.IsOpen() && S_ISREG(status.st_mode) ? mkostemp(copy.data(), O_CLOEXEC) : -1);
+    if (!to.IsOpen()) {
+        kept = {.reason = from.IsOpen() && !S_ISREG(status.st_mode) ? KindOf(status.st_mode) : SystemReason()};
+        return kept;
+    }
+    fchmod(to.number, status.st_mode & 0777);
+    struct stat made {};
+    if (!CopyInto(from, to) || fstat(to.number, &made) != 0 || !RenameAsNew(copy, kept.name)) {
+        kept = {.reason = SystemReason()};
+        unlink(copy.c_str());
+        return kept;
+    }
+    kept.status = made;
+    return kept;
+}
+
+/// What a write may drop once the new file has taken its place: the file that the caller expected there, or one of
+/// which a copy is kept.
+struct Droppable {
+    const Stamp* expected = nullptr;
+    const WriteOptions* options = nullptr;
+    const Kept* kept = nullptr;
+};
+
+/// What stood at a place, held open while a write decides whether it may drop it: under a lease where the system
+/// gives one, so that no program has it open for writing while it is looked at, and any that opens it for writing
+/// since is known. A program that opened it before, and writes after the look, would write into a dropped file.
+class Held {
+public:
+    explicit Held(const std::string& path) : present(lstat(path.c_str(), &status) == 0), file(OpenFile(path)) {
+        // Anything but a file is never opened: a device might act on it.
+        if (!file.IsOpen() || fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode))
+            return;
+        // Told by the state of the lease, never by a signal: the one sent by default would end the game. Until the
+        // owner is taken away, one that is ignored by default stands in.
+        fcntl(file.number, F_SETSIG, SIGURG);
+        if (fcntl(file.number, F_SETLEASE, F_RDLCK) == 0) {
+            lease = Lease::Held;
+            fcntl(file.number, F_SETOWN, 0);
+        } else {
+            lease = errno == EAGAIN ? Lease::OpenForWriting : Lease::None;
+        }
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+    /// No program has had it open for writing since it was held, as far as the system tells.
+    bool Unwritten() const {
+        return lease == Lease::None || (lease == Lease::Held && fcntl(file.number, F_GETLEASE) == F_RDLCK);
+    }
+    bool IsRegular() const { return file.IsOpen() && S_ISREG(status.st_mode); }
+    bool IsLink() const { return present && S_ISLNK(status.st_mode); }
+    bool IsFolder() const { return present && S_ISDIR(status.st_mode); }
+    /// It still has this name.
+    bool NamedAt(const std::string& path) const {
+        struct stat now {};
+        return lstat(path.c_str(), &now) == 0 && now.st_dev == status.st_dev && now.st_ino == status.st_ino;
+    }
+
+    struct stat status {};
+    const bool present;
+    const Descriptor file;
+
+private:
+    enum class Lease { None, Held, OpenForWriting };
+
+    int OpenFile(const std::string& path) const {
+        return present && S_ISREG(status.st_mode) ? open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)
+                                                  : -1;
+    }
+
+    Lease lease = Lease::None;
+};
+
+/// Whether what was held may be dropped: always where it is nothing or has the kept name too; so long as no program
+/// writes it where it is a copy of what is kept, or the file expected; otherwise never.
+enum class Verdict { Keep, Drop, DropIfUnwritten };
+
+Verdict Judge(const Held& held, const Droppable& may, const std::string& heldAt) {
+    if (!held.present)
+        return Verdict::Drop;
+    if (may.kept) {
+        const struct stat& kept = may.kept->status;
+        if (held.status.st_dev == kept.st_dev && held.status.st_ino == kept.st_ino)
+            return Verdict::Drop;
+        if (held.IsLink() && S_ISLNK(kept.st_mode)) {
+            std::error_code one, other;
+            const bool same = fs::read_symlink(heldAt, one) == fs::read_symlink(may.kept->name, other);
+            return same && !one && !other ? Verdict::Drop : Verdict::Keep;
+        }
+        const Descriptor copy(open(may.kept->name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        const bool same = held.IsRegular() && held.Unwritten() && copy.IsOpen() && SameBytes(held.file, copy);
+        return same ? Verdict::DropIfUnwritten : Verdict::Keep;
+    }
+    if (!may.expected)
+        return Verdict::Drop;
+    if (!held.IsRegular() || !held.Unwritten())
+        return Verdict::Keep;
+    Stamp now;
+    Identify(now, held.status);
+    const bool expected = IsExpected(
+        *may.expected, now, [&](std::size_t most) { return ReadFromStart(held.file, most); }, may.options);
+    return expected ? Verdict::DropIfUnwritten : Verdict::Keep;
+}
+
+/// Adds a name under which a file was kept to those of the write.
+void AddKept(std::string& setAside, const std::string& name) {
+    setAside = setAside.empty() ? name : setAside + " and " + name;
+}
+
+/// Settles what came out of the place into the temporary name when the new file went in: dropped where it may be,
+/// otherwise set aside. Where it can be neither, it goes back, and the write fails; where it cannot even go back, it
+/// stays under the temporary name, which the write then leaves, and says so.
+std::string SettleReplaced(const std::string& temporary, const std::string& place, const Droppable& may,
+                           WriteResult& result) {
+    const Held held(temporary);
+    const Verdict verdict = Judge(held, may, temporary);
+    BeforeStep(ForTests::WriteStep::AfterReplaced, place);
+    // A program that opened it for writing between the look and now is known by the lease.
+    const bool drop = verdict == Verdict::Drop || (verdict == Verdict::DropIfUnwritten && held.Unwritten());
+    if (drop && (!held.present || (held.NamedAt(temporary) && unlink(temporary.c_str()) == 0)))
+        return "";
+    if (result.changed.empty())
+        result.changed = "another file took its place during the save";
+    if (const std::string aside = SetAsideAt(temporary, place); !aside.empty()) {
+        AddKept(result.setAside, aside);
+        return "";
+    }
+    const std::string reason =
+        "another file took its place during the save, and cannot be set aside: " + SystemReason();
+    if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) == 0)
+        return reason;
+    return fmt::format("{}; nor can it be put back, and it stays as {}", reason, temporary);
+}
+
+/// Where the file system cannot exchange two names: what stands there is held and looked at, a copy of it is kept
+/// where it may not be dropped, and the new file replaces it. What another program puts there in the last instant
+/// before the replacement is replaced unseen.
+std::string ReplaceHolding(const std::string& temporary, const std::string& place, const Droppable& may,
+                           WriteResult& result) {
+    const Held held(place);
+    if (!held.present)
+        return RenameAsNew(temporary, place) ? "" : SystemReason();
+    if (held.IsFolder())
+        return std::generic_category().message(EISDIR);
+    Kept kept;
+    const Verdict verdict = Judge(held, may, place);
+    if (verdict == Verdict::Keep) {
+        kept = KeepCopyAt(place);
+        if (kept.name.empty())
+            return "another file took its place during the save, and no copy of it can be kept: " + kept.reason;
+        if (result.changed.empty())
+            result.changed = "another file took its place during the save";
+        AddKept(result.setAside, kept.name);
+    }
+    BeforeStep(ForTests::WriteStep::AfterReplaced, place);
+    if (rename(temporary.c_str(), place.c_str()) != 0)
+        return SystemReason();
+    if (verdict != Verdict::DropIfUnwritten || held.Unwritten())
+        return "";
+    // Written by another program since it was looked at: what it holds now is kept.
+    std::string copy = TemporaryPattern(place);
+    const Descriptor to(mkostemp(copy.data(), O_CLOEXEC));
+    const std::string aside = DamagedName(place);
+    if (!to.IsOpen() || !CopyInto(held.file, to) || !RenameAsNew(copy, aside)) {
+        unlink(copy.c_str());
+        return "another program wrote the file during the save, and no copy of it can be kept: " + SystemReason();
+    }
+    AddKept(result.setAside, aside);
+    return "";
+}
+
+/// Puts the new file in the place of what stands there. The two change places in one step, so that what is replaced
+/// is found beside, under the temporary name, and looked at there: a file that another program put there since the
+/// last look is set aside rather than replaced unseen.
+std::string ExchangeInto(const std::string& temporary, const std::string& place, const Droppable& may,
+                         WriteResult& result) {
+    BeforeStep(ForTests::WriteStep::Exchange, place);
     if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) != 0) {
         if (errno == ENOENT)
             return RenameAsNew(temporary, place) ? "" : SystemReason();
         if (errno != EINVAL && errno != ENOSYS)
             return SystemReason();
-        return rename(temporary.c_str(), place.c_str()) == 0 ? "" : SystemReason();
+        return ReplaceHolding(temporary, place, may, result);
     }
     // A folder that stands in the file's place fails the write, and is not moved.
     if (struct stat status{}; lstat(temporary.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-        renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE);
+        if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) != 0)
+            return fmt::format("a folder took its place during the save, and stays as {}", temporary);
         return std::generic_category().message(EISDIR);
     }
-    const Stamp replaced = LookHere(temporary);
-    if (!replaced.present || SameFile(expected, replaced, temporary)) {
-        unlink(temporary.c_str());
-        return "";
-    }
-    changed = "another file took its place during the save";
-    if (KeepAside(temporary, aside, place))
-        return "";
-    const std::string reason =
-        "another file took its place during the save, and cannot be set aside: " + SystemReason();
-    renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE);
-    return reason;
+    return SettleReplaced(temporary, place, may, result);
 }
 
-std::string PutInPlace(const std::string& temporary, const Place& place, const Change& change, const Stamp* expected,
-                       WriteResult& result) {
-    bool moved = false;
-    if (std::string reason = SetAsideChange(change, result.setAside, moved); !reason.empty())
-        return reason;
-    if (!place.refusal.empty() && !KeepBeside(place.path, result.setAside, moved))
-        return "the link there cannot be set aside: " + SystemReason();
-    if (moved)
-        return RenameAsNew(temporary, place.path) ? "" : "another file took its place during the save";
-    if (!result.setAside.empty()) {
-        if (rename(temporary.c_str(), place.path.c_str()) == 0)
-            return "";
-        // What was kept beside is still where it stood, and needs no second name.
-        std::string reason = SystemReason();
-        unlink(result.setAside.c_str());
-        result.setAside.clear();
-        return reason;
+/// Puts a written temporary file in the place, once a copy is kept of what may not be lost; why it could not, where
+/// it could not.
+std::string PutInPlace(const std::string& temporary, const Place& place, const Change& change,
+                       const WriteOptions& options, WriteResult& result) {
+    // What was expected there may be replaced; anything else only once a copy of it is kept.
+    Kept kept;
+    if (!change.how.empty() || !place.whyNotFollowed.empty()) {
+        kept = KeepCopyAt(change.how.empty() ? place.path : change.what);
+        if (kept.name.empty())
+            return change.how.empty()
+                       ? "the link there cannot be kept: " + kept.reason
+                       : "what stands there changed since it was read, and no copy of it can be kept: " + kept.reason;
+        AddKept(result.setAside, kept.name);
     }
-    if (expected)
-        return ExchangeInto(temporary, place.path, *expected, result.setAside, result.changed);
-    return rename(temporary.c_str(), place.path.c_str()) == 0 ? "" : SystemReason();
+    if (!options.expected && kept.name.empty()) {
+        BeforeStep(ForTests::WriteStep::Exchange, place.path);
+        return rename(temporary.c_str(), place.path.c_str()) == 0 ? "" : SystemReason();
+    }
+    const Droppable may{.expected = options.expected, .options = &options, .kept = kept.name.empty() ? nullptr : &kept};
+    return ExchangeInto(temporary, place.path, may, result);
 }
 
 /// Reads what the path's links end in, as Read does, leaving the stamp's link to the caller.
 ReadResult ReadPlace(const Place& place, std::size_t mostBytes) {
-    if (!place.refusal.empty())
-        return {.status = ReadStatus::Unreadable, .reason = place.refusal, .unfollowedLink = place.refusal};
+    if (!place.whyNotFollowed.empty())
+        return {
+            .status = ReadStatus::Unreadable, .reason = place.whyNotFollowed, .unfollowedLink = place.whyNotFollowed};
     // A device is not even opened. A pipe that takes the place of the file between the two looks is opened without
     // waiting for a writer, which it would do for ever.
     if (struct stat kind{}; stat(place.path.c_str(), &kind) == 0 && !S_ISREG(kind.st_mode))
@@ -532,17 +800,9 @@ ReadResult ReadPlace(const Place& place, std::size_t mostBytes) {
     return result;
 }
 
-/// The name for mkostemp of a write's temporary file beside the file it becomes.
-std::string TemporaryPattern(const std::string& place) {
-    const std::string folder = FolderOf(place);
-    return fmt::format("{}/{}{}{}{}", folder, kTemporaryStart,
-                       TemporaryStem(fs::path(place).filename().string(), folder), kTemporaryMark,
-                       std::string(kTemporaryLetters, 'X'));
-}
-
 /// What a write put at the path: the file that it wrote, not what may have taken its place since.
 Stamp StampOfWritten(const std::string& path, const Place& place, const struct stat& written, std::string_view bytes) {
-    Stamp stamp{.link = place.refusal.empty() ? LinkOf(path, place) : ""};
+    Stamp stamp{.link = place.whyNotFollowed.empty() ? LinkStateOf(path, place) : LinkState()};
     Identify(stamp, written);
     IdentifyFolder(stamp, place.path);
     stamp.digest = Digest(bytes);
@@ -563,13 +823,38 @@ bool CheckFolder(const std::string& path, const WriteOptions& options, WriteResu
     return result.error.empty();
 }
 
+/// The leftovers of writes to a place, newest first.
+std::vector<fs::path> LeftoversOf(const fs::path& place) {
+    std::vector<std::pair<fs::file_time_type, fs::path>> found;
+    std::error_code error;
+    const std::string name = TemporaryStem(place.filename().string(), FolderOf(place.string()));
+    // Stepping with an error code, so that a folder that cannot be listed to the end stops the search quietly.
+    for (fs::directory_iterator entry(place.parent_path(), error), end; !error && entry != end; entry.increment(error))
+        if (std::error_code ignored; IsTemporaryName(entry->path().filename().string(), name) &&
+                                     entry->is_regular_file(ignored) && !entry->is_symlink(ignored))
+            found.emplace_back(entry->last_write_time(ignored), entry->path());
+    std::ranges::sort(found, std::greater<>());
+    std::vector<fs::path> paths;
+    for (auto& [time, path] : found)
+        paths.push_back(std::move(path));
+    return paths;
+}
+
 } // namespace
+
+namespace ForTests {
+
+void ActBetweenSteps(std::function<void(WriteStep step, const std::string& place)> act) {
+    StepActor() = std::move(act);
+}
+
+} // namespace ForTests
 
 ReadResult Read(const std::string& path, std::size_t mostBytes) {
     const Place place = PlaceOf(path);
     ReadResult result = ReadPlace(place, mostBytes);
-    result.stamp.link = LinkOf(path, place);
-    if (place.refusal.empty())
+    result.stamp.link = LinkStateOf(path, place);
+    if (place.whyNotFollowed.empty())
         IdentifyFolder(result.stamp, place.path);
     return result;
 }
@@ -577,8 +862,8 @@ ReadResult Read(const std::string& path, std::size_t mostBytes) {
 Stamp Look(const std::string& path) {
     const Place place = PlaceOf(path);
     Stamp stamp = LookHere(place.path);
-    stamp.link = LinkOf(path, place);
-    if (place.refusal.empty())
+    stamp.link = LinkStateOf(path, place);
+    if (place.whyNotFollowed.empty())
         IdentifyFolder(stamp, place.path);
     return stamp;
 }
@@ -588,58 +873,66 @@ WriteResult Write(const std::string& path, std::string_view bytes, const WriteOp
     if (!CheckFolder(path, options, result))
         return result;
     // The new file takes the place of a followed link's target, so that the link stays; where the link itself is not
-    // the one expected, it goes aside, and the file takes its place.
+    // the one expected, a copy of it is kept, and the file takes its place.
     Place place = PlaceOf(path);
-    const Change before = options.expected ? ChangeAt(path, place, *options.expected) : Change();
-    if (!before.refusal.empty())
-        return Failure(path, before.refusal);
+    const Change before = options.expected ? ChangeAt(path, place, *options.expected, &options) : Change();
+    if (!before.whyNotWritten.empty())
+        return Failure(path, before.whyNotWritten);
     if (before.what == path)
         place.path = path;
     const std::string folder = FolderOf(place.path);
     std::string temporary = TemporaryPattern(place.path);
     const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
-    if (!file.IsOpen())
+    struct stat made {};
+    if (!file.IsOpen() || fstat(file.number, &made) != 0)
         return Failure(path, SystemReason());
     // A temporary file is made for the owner alone; the file it becomes keeps what it replaces open to as many.
     fchmod(file.number, before.how.empty() ? ModeOfReplacement(place) : ModeOfNewFile());
-    result.unfollowedLink = place.refusal;
+    result.unfollowedLink = place.whyNotFollowed;
     struct stat written {};
     if (!WriteAll(file, bytes) || fsync(file.number) != 0 || fstat(file.number, &written) != 0) {
         result.reason = SystemReason();
     } else {
+        BeforeStep(ForTests::WriteStep::LastLook, place.path);
         // Looked at again at the last moment before the file takes its place.
-        const Change change = options.expected ? ChangeAt(path, place, *options.expected) : Change();
+        const Change change = options.expected ? ChangeAt(path, place, *options.expected, &options) : Change();
         result.changed = change.how;
-        result.reason = change.refusal;
+        result.reason = change.whyNotWritten;
         if (change.what == path && place.path != path)
             result.reason = "the link there changed during the save";
         if (result.reason.empty())
-            result.reason = PutInPlace(temporary, place, change, options.expected, result);
+            result.reason = PutInPlace(temporary, place, change, options, result);
     }
     if (result.reason.empty()) {
         SyncFolder(folder);
         result.stamp = StampOfWritten(path, place, written, bytes);
     } else {
         result.error = Failure(path, result.reason).error;
-        unlink(temporary.c_str());
+        RemoveOwn(temporary, made);
     }
     return result;
 }
 
-int RemoveLeftovers(const std::string& path) {
+int RemoveLeftovers(const std::string& path, const std::function<bool(std::string_view bytes)>& isWhole,
+                    std::size_t mostBytes) {
     int removed = 0;
     std::vector<std::string> places{path};
     if (const std::string target = PlaceOf(path).path; target != path)
         places.push_back(target);
     for (const fs::path place : places) {
-        std::error_code error;
-        const std::string name = TemporaryStem(place.filename().string(), FolderOf(place.string()));
-        // Stepping with an error code, so that a folder that cannot be listed to the end stops the search quietly.
-        for (fs::directory_iterator entry(place.parent_path(), error), end; !error && entry != end;
-             entry.increment(error))
-            if (std::error_code ignored; IsTemporaryName(entry->path().filename().string(), name) &&
-                                         entry->is_regular_file(ignored) && !entry->is_symlink(ignored) &&
-                                         fs::remove(entry->path(), ignored))
+        std::vector<fs::path> leftovers = LeftoversOf(place);
+        // Where nothing stands, as after a write cut short by an older game between its steps, a leftover may hold
+        // the one whole copy there is.
+        if (isWhole && !Taken(place.string()))
+            for (auto leftover = leftovers.begin(); leftover != leftovers.end(); ++leftover)
+                if (const ReadResult read = Read(leftover->string(), mostBytes);
+                    read && isWhole(read.bytes) && RenameAsNew(leftover->string(), place.string())) {
+                    SyncFolder(FolderOf(place.string()));
+                    leftovers.erase(leftover);
+                    break;
+                }
+        for (const fs::path& leftover : leftovers)
+            if (std::error_code ignored; fs::remove(leftover, ignored))
                 ++removed;
     }
     return removed;
@@ -651,15 +944,21 @@ bool Exists(const std::string& path) {
 }
 
 DeleteResult Delete(const std::string& path, const Stamp* expected) {
-    DeleteResult result{.unfollowedLink = PlaceOf(path).refusal};
+    const Place place = PlaceOf(path);
+    DeleteResult result{.unfollowedLink = place.whyNotFollowed};
     if (expected) {
-        const Change change = ChangeAt(path, PlaceOf(path), *expected);
-        bool moved = false;
-        if (!change.refusal.empty() || !SetAsideChange(change, result.setAside, moved).empty())
+        const Change change = ChangeAt(path, place, *expected, nullptr);
+        if (!change.whyNotWritten.empty())
             return result;
-        result.changed = change.how;
+        if (!change.how.empty()) {
+            result.setAside = SetAsideAt(change.what, change.what);
+            result.changed = result.setAside.empty() ? "" : change.how;
+            // What is set aside is gone, and nothing else is removed: where it was the link, its new end stays.
+            result.deleted = !result.setAside.empty() && !Taken(change.what);
+            return result;
+        }
     }
-    result.deleted = unlink(PlaceOf(path).path.c_str()) == 0 || errno == ENOENT;
+    result.deleted = unlink(place.path.c_str()) == 0 || errno == ENOENT;
     return result;
 }
 
@@ -669,31 +968,32 @@ bool Move(const std::string& from, const std::string& to) {
 
 SetAsideResult SetAside(const std::string& path) {
     const Place place = PlaceOf(path);
-    SetAsideResult result{.unfollowedLink = place.refusal};
+    SetAsideResult result{.unfollowedLink = place.whyNotFollowed};
     if (!Taken(place.path))
         result.nothingThere = true;
-    else if (!KeepAside(place.path, result.aside))
+    else if (result.aside = SetAsideAt(place.path, place.path); result.aside.empty())
         result.reason = SystemReason();
     return result;
 }
 
 SetAsideResult KeepCopy(const std::string& path) {
     const Place place = PlaceOf(path);
-    if (!place.refusal.empty())
+    if (!place.whyNotFollowed.empty())
         return SetAside(path);
     SetAsideResult result;
-    bool moved = false;
-    if (!Taken(place.path))
+    if (!Taken(place.path)) {
         result.nothingThere = true;
-    else if (KeepBeside(place.path, result.aside, moved))
-        result.stillThere = !moved;
-    else
-        result.reason = SystemReason();
+        return result;
+    }
+    const Kept kept = KeepCopyAt(place.path);
+    result.aside = kept.name;
+    result.reason = kept.reason;
+    result.stillThere = !kept.name.empty();
     return result;
 }
 
 std::string Digest(std::string_view bytes) {
-    return fmt::format("{:016x}", std::hash<std::string_view>()(bytes));
+    return Md5(bytes);
 }
 
 std::string FreeName(const std::function<std::string(int number)>& nameOf) {

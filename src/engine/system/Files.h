@@ -10,9 +10,13 @@
 /// Whole files, read and written at once. Nothing here throws or logs: the caller knows what a failure means.
 /// A path that is a symbolic link stands for its target where that is a regular file, or nothing yet in a folder that
 /// exists. Any other link stands for itself, so that what it names, such as a folder, a device or a drive that is not
-/// there, is left as it is: reading finds the link unreadable, writing sets the link aside as SetAside does and puts
-/// the new file in its place, deleting and setting aside act on the link. Each result tells when a link was not
+/// there, is left as it is: reading finds the link unreadable, writing keeps a copy of the link as KeepCopy does and
+/// puts the new file in its place, deleting and setting aside act on the link. Each result tells when a link was not
 /// followed, and why, so that the caller can tell the player what was done.
+///
+/// Two acts keep what stands at a path under its ".damaged" name: to set it aside moves it there, so that it is gone
+/// from the path; to keep a copy gives it that name too and leaves it in place, as a second name of the very file or,
+/// where the file system has no second names, as a copy written in full first.
 namespace engine::Files {
 
 enum class ReadStatus {
@@ -25,9 +29,17 @@ enum class ReadStatus {
     TooLarge,
 };
 
+/// Where the links at a path lead.
+struct LinkState {
+    std::string end;            ///< Where the path's links end, where they are followed; empty where it is no link.
+    std::string whyNotFollowed; ///< Why they are not followed, as in ReadResult; empty where they are.
+
+    bool operator==(const LinkState&) const = default;
+};
+
 /// What stood at a path when it was read or written: enough to tell later whether anything else took its place.
 struct Stamp {
-    std::string link;     ///< Where the path's links end, or why they are not followed; empty where it is no link.
+    LinkState link;       ///< Both empty where the path is no link.
     bool present = false; ///< Something stood there.
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
@@ -66,8 +78,8 @@ struct WriteResult {
     std::string error;          ///< What went wrong, naming the path; empty on success.
     std::string reason;         ///< The system's words for what went wrong, such as "No space left on device".
     std::string unfollowedLink; ///< As in ReadResult.
-    /// Where what stood at the path was kept, a link that was not followed or what was not the expected file; empty
-    /// where nothing was set aside.
+    /// Where what stood at the path was kept, a link that was not followed or what was not the expected file, as a
+    /// copy or set aside; two names where two such files met the write; empty where nothing was kept.
     std::string setAside;
     /// How what stood at the path differed from the expected file, such as "another file is there"; empty where it
     /// did not.
@@ -83,8 +95,11 @@ struct WriteOptions {
     const Stamp* expected = nullptr;
     /// Whether bytes that stand at the path in place of the expected ones are the caller's own all the same, as the
     /// same record written again with other line ends, indentation or order of members; such a file is replaced as
-    /// the expected one, and not set aside. Without it, any other bytes are another file.
+    /// the expected one, and not set aside. Without it, any other bytes are another file. Asked only where something
+    /// was expected, of at most `mostBytesAsked` bytes: a larger file is another.
     std::function<bool(std::string_view bytes)> sameMeaning;
+    /// Zero for four times the expected size and 64 KiB more.
+    std::size_t mostBytesAsked = 0;
     /// Whether a missing folder is made, with its parents; otherwise the write fails.
     bool createFolder = true;
 };
@@ -108,8 +123,8 @@ struct SetAsideResult {
     std::string aside;          ///< The new path; empty where nothing was there or it could not be renamed.
     bool nothingThere = false;  ///< There was nothing to set aside, which is no failure.
     std::string unfollowedLink; ///< As in ReadResult.
-    std::string reason;         ///< Why it could not be renamed, in the system's words.
-    bool stillThere = false;    ///< KeepCopy left it in place, under both names.
+    std::string reason;         ///< Why it could not be kept, in the system's words.
+    bool stillThere = false;    ///< KeepCopy left it in place, and kept a copy.
 
     explicit operator bool() const { return !aside.empty(); }
 };
@@ -117,28 +132,32 @@ struct SetAsideResult {
 /// Refuses a file of more than `mostBytes` as TooLarge without reading it.
 ReadResult Read(const std::string& path, std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
 /// Replaces the file. A file that replaces another takes its permissions, those of a followed link's target; only a
-/// file that did not exist gets those of a new file. After a failure, a crash or a power cut the old file is still
-/// whole. A target whose name is too long to be given a temporary name beside it is given a shortened one.
+/// file that did not exist gets those of a new file. Where a file stood, at every moment, whatever ends the write, a
+/// whole file stands at the path: the old one, what another program put there, or the new one. A target whose name
+/// is too long to be given a temporary name beside it is given a shortened one.
 [[nodiscard]] WriteResult Write(const std::string& path, std::string_view bytes, const WriteOptions& options = {});
 /// What stands at a path now, without its digest.
 Stamp Look(const std::string& path);
-/// A short digest of bytes, to tell a file from another of the same length. Quick, and no guard against a file made
-/// to match: what may write the file may replace it anyway.
+/// The MD5 digest of bytes, to tell a file from another of the same length. No guard against a file made to match:
+/// what may write the file may replace it anyway.
 std::string Digest(std::string_view bytes);
-/// Removes what writes to this path that were cut short left beside it, and nothing else; answers how many.
-int RemoveLeftovers(const std::string& path);
+/// Removes what writes to this path that were cut short left beside it, and nothing else; answers how many. Where
+/// nothing stands at the path, the newest of them that `isWhole` takes for a whole file is put there instead, as
+/// the only whole copy there may be; without `isWhole`, every one is removed.
+int RemoveLeftovers(const std::string& path, const std::function<bool(std::string_view bytes)>& isWhole = {},
+                    std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
 
 /// Whether there is a file or folder there, following links.
 bool Exists(const std::string& path);
-/// With `expected`, removes only that file: anything else that stands there is set aside instead, as a write does.
+/// With `expected`, removes only that file: anything else that stands there is set aside instead.
 DeleteResult Delete(const std::string& path, const Stamp* expected = nullptr);
 /// Renames a file; fails rather than replace another.
 bool Move(const std::string& from, const std::string& to);
-/// Renames a file to `path` + ".damaged", or ".damaged2" and on where that is taken; a name too long for that is
-/// shortened first.
+/// Sets the file aside: renames it to `path` + ".damaged", or ".damaged2" and on where that is taken; a name too long
+/// for that is shortened first.
 SetAsideResult SetAside(const std::string& path);
-/// Gives the file, or where the path's link is followed its end, the name that SetAside gives, as a second name, and
-/// leaves it in place; where the file system has no second names, moves it there as SetAside does.
+/// Keeps a copy of the file, or where the path's link is followed of its end, under the name that SetAside gives,
+/// and leaves it in place. A link that is not followed is set aside instead.
 SetAsideResult KeepCopy(const std::string& path);
 /// The first of the names that `nameOf` gives for 1, 2, 3 and on where nothing is, not even a link that leads nowhere.
 std::string FreeName(const std::function<std::string(int number)>& nameOf);
