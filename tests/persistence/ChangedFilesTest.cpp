@@ -4,6 +4,7 @@
 #include "persistence/Data.h"
 #include "persistence/GameData.h"
 #include "persistence/PlatformDataMaster.h"
+#include "support/FileFaults.h"
 #include "support/GameTest.h"
 #include "support/SaveFiles.h"
 
@@ -30,15 +31,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kRunA = R"({"gameplayDataHasSession": true, "deathsDone": 6})";
 constexpr const char* kRunB = R"({"gameplayDataHasSession": true, "deathsDone": 9})";
-
-bool SaveTheGame() {
-    return Now(Data::SaveGame(Data::GameSavingReason::debug));
-}
-
-/// What the file at `path` holds; empty where it cannot be read.
-std::string BytesAt(const std::string& path) {
-    return Files::Read(path).bytes;
-}
 
 /// The bytes that this process has read so far, as the system counts them; none where it does not.
 std::optional<std::uintmax_t> BytesRead() {
@@ -218,60 +210,13 @@ TEST_F(ChangedFiles, ASaveNeverMakesAgainAFolderThatIsGone) {
     EXPECT_EQ(WarningsOfAChange(), 0);
 }
 
-namespace {
-
-/// A mount of its own for the test process, where the system lets it have one.
-bool MountsOfOwnOwn() {
-    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
-
-/// Sets a folder so that nothing in it can be renamed, made or removed, as a read-only disk would, until thawed: by
-/// the flag that makes it immutable, or for any user but root by its permissions.
-class FrozenFolder {
-public:
-    explicit FrozenFolder(std::string path) : path(std::move(path)) {
-        if (SetFlag(true))
-            reason = "Operation not permitted";
-        else if (geteuid() != 0 && chmod(this->path.c_str(), 0555) == 0)
-            reason = "Permission denied";
-    }
-    ~FrozenFolder() { Thaw(); }
-    FrozenFolder(const FrozenFolder&) = delete;
-    FrozenFolder& operator=(const FrozenFolder&) = delete;
-
-    void Thaw() {
-        if (reason == "Operation not permitted")
-            SetFlag(false);
-        else if (!reason.empty())
-            chmod(path.c_str(), 0755);
-        reason.clear();
-    }
-
-    /// The system's words for what a rename in it meets; empty where it could not be frozen.
-    std::string reason;
-
-private:
-    bool SetFlag(bool immutable) const {
-        const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        int flags = 0;
-        bool done = folder >= 0 && ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = done && ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0;
-        if (folder >= 0)
-            close(folder);
-        return done;
-    }
-
-    const std::string path;
-};
-
-} // namespace
+namespace {} // namespace
 
 TEST_F(ChangedFiles, ASaveNeverMakesAgainAFolderWhoseDriveIsTakenAway) {
     const TemporaryFolder place;
     const std::string drive = place.path + "/drive", mountPoint = place.path + "/mnt";
     ASSERT_TRUE(Files::CreateFolder(drive) && Files::CreateFolder(mountPoint));
-    if (!MountsOfOwnOwn() || mount(drive.c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr) != 0)
+    if (!MountsOfOurOwn() || mount(drive.c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr) != 0)
         GTEST_SKIP() << "No mount can be made here";
     game.options.dataFolder = mountPoint;
     game.LaunchIntoRoom();

@@ -14,15 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool SaveTheGame() {
-    return Now(Data::SaveGame(Data::GameSavingReason::debug));
-}
-
-std::string BytesAt(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::string Said(const std::vector<std::string>& texts) {
     std::string said;
     for (const std::string& text : texts)

@@ -3,6 +3,7 @@
 #include "persistence/Data.h"
 #include "persistence/GameData.h"
 #include "persistence/PlatformDataMaster.h"
+#include "support/FileFaults.h"
 #include "support/GameTest.h"
 #include "support/SaveFiles.h"
 #include "support/Traced.h"
@@ -37,15 +38,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kRunB = R"({"gameplayDataHasSession": true, "deathsDone": 9})";
-
-bool SaveTheGame() {
-    return Now(Data::SaveGame(Data::GameSavingReason::debug));
-}
-
-std::string BytesAt(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 /// The deaths of the run that the bytes hold; -1 where they hold none.
 int DeathsIn(const std::string& bytes) {
@@ -164,14 +156,6 @@ TEST_P(WriteDuringTheSave, IsKept) {
 
 INSTANTIATE_TEST_SUITE_P(, WriteDuringTheSave, testing::ValuesIn(kOtherWrites),
                          [](const auto& each) { return each.param.name; });
-
-namespace {
-
-bool MountsOfOurOwn() {
-    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
-
-} // namespace
 
 // The save is a link to a file on a drive, and the drive is taken away during play: the next save does not land on
 // the disk beneath the mount point, where it would lie hidden once the drive is back.
@@ -592,22 +576,6 @@ TEST_F(OddMachine, TwoGamesOnOneSaveKeepEachOthersRuns) {
     game.TakeErrors("");
 }
 
-namespace {
-
-/// Makes a folder immutable, as a read-only disk would be, until thawed; false where the system does not let it.
-bool SetImmutable(const std::string& folder, bool immutable) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int flags = 0;
-    bool done = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    done = done && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-    if (descriptor >= 0)
-        close(descriptor);
-    return done;
-}
-
-} // namespace
-
 // The save is a link to a damaged file on a read-only disk, which cannot be set aside; during play the link is
 // pointed at the player's notes, and the disk becomes writable. The next save's new try to set the damaged file aside
 // leaves the notes as they are.
@@ -618,13 +586,14 @@ TEST_F(OddMachine, TheTryToSetAsideAgainTakesOnlyTheFileThatWasDamaged) {
     std::ofstream(synced + "/A.json") << R"({"deathsDone": 6, "gameplayData": {)";
     std::ofstream(notes) << "my notes";
     fs::create_symlink(synced + "/A.json", GamePath());
-    if (!SetImmutable(synced, true))
-        GTEST_SKIP() << "No folder can be made immutable here";
+    FrozenFolder frozen(synced);
+    if (frozen.reason.empty())
+        GTEST_SKIP() << "No folder can be frozen here";
     game.LaunchIntoRoom();
     EXPECT_EQ(game.TakeErrors("nor renamed"), 1);
     fs::remove(GamePath());
     fs::create_symlink(notes, GamePath());
-    SetImmutable(synced, false);
+    frozen.Thaw();
 
     SaveTheGame();
     EXPECT_EQ(BytesAt(notes), "my notes");

@@ -5,6 +5,7 @@
 #include "persistence/Data.h"
 #include "persistence/GameData.h"
 #include "persistence/PlatformDataMaster.h"
+#include "support/FileFaults.h"
 #include "support/GameTest.h"
 #include "support/SaveFiles.h"
 
@@ -26,11 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Json = nlohmann::json;
-
-std::string BytesAt(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class PassingTrouble : public GameTest {};
 
@@ -224,8 +220,7 @@ TEST_F(PassingTrouble, ASaveWrittenAgainInAnotherFormIsTheGamesOwn) {
 TEST_F(PassingTrouble, AFolderThatWasADrivesMountPointIsNotMadeAgain) {
     const std::string settings = game.DataFolder() + "/SaveData/SettingsData";
     ASSERT_TRUE(Files::CreateFolder(settings));
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", settings.c_str(), "tmpfs", 0, nullptr) != 0)
+    if (!MountsOfOurOwn() || mount("tmpfs", settings.c_str(), "tmpfs", 0, nullptr) != 0)
         GTEST_SKIP() << "No drive can be mounted here";
     game.LaunchIntoRoom();
     ASSERT_TRUE(Now(Data::SaveSettings()));

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "framework/Prelude.h"
+#include "persistence/Data.h"
 
 #include <cstddef>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -23,6 +26,17 @@ T Now(Task<T> task) {
     std::optional<T> result;
     StartTask(KeepResult(std::move(task), &result));
     return result.value();
+}
+
+/// Saves the run as the game does; true where it was saved.
+inline bool SaveTheGame() {
+    return Now(Data::SaveGame(Data::GameSavingReason::debug));
+}
+
+/// What the file at the path holds, following links; empty where it cannot be read.
+inline std::string BytesAt(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 /// A compact save of a fortune of that many bytes.
