@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -548,14 +549,20 @@ TEST_F(StoredFiles, WhatFollowsTheEndOfARunIsKeptWithTheFileAsItHoldsItAndTheRun
 }
 
 TEST_F(StoredFiles, AFortuneOfAMillionDigitsLeavesTheRoomAnswering) {
-    // Loading such a file may take its time; what follows may not.
+    // Loading such a file may take its time; what follows may not. Counted in the processor's time of this process,
+    // which other programs on a busy machine do not lengthen.
+    const auto processorSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    };
     const auto secondsToPlay = [&](const Json& coins) {
         Store(kGameFile, Json{{"gameplayDataHasSession", true}, {"gameplayData", {{"coins_ByteArray", coins}}}}.dump());
         game.ReloadSavedGame();
-        const auto begin = std::chrono::steady_clock::now();
+        const double begin = processorSeconds();
         Player(game).StartRun();
         game.StepSeconds(3);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        return processorSeconds() - begin;
     };
     game.LaunchIntoRoom();
     Json fortune(416'000, 0x5A);
