@@ -266,16 +266,18 @@ void SetAsideOrKeepCopy(const std::string& path, std::string_view why, bool wasR
     const Files::SetAsideResult kept = wasRead ? Files::KeepCopy(path) : Files::SetAside(path);
     if (kept.nothingThere || kept.stillThere) {
         if (kept.stillThere)
-            Log::Warning("The saved file {} was also kept as {}, as {}: the next save would write over that. The game "
-                         "goes on from what it read.",
-                         Shown(path), Shown(kept.aside), why);
+            PlatformDataMaster::ReportWarning(
+                fmt::format("The saved file {} was also kept as {}, as {}: the next save would write over that. The "
+                            "game goes on from what it read.",
+                            Shown(path), Shown(kept.aside), why));
         return;
     }
     PlatformDataMaster::WarnOfUnfollowedLink(path, kept.unfollowedLink, "the link itself is set aside");
     if (wasRead && kept)
-        Log::Warning("The saved file {} was kept as {}, as {}: the next save would write over that. The game goes on "
-                     "from what it read.",
-                     Shown(path), Shown(kept.aside), why);
+        PlatformDataMaster::ReportWarning(
+            fmt::format("The saved file {} was kept as {}, as {}: the next save would write over that. The game goes "
+                        "on from what it read.",
+                        Shown(path), Shown(kept.aside), why));
     else
         PlatformDataMaster::ReportSetAside(path, why, kept.aside, kept.reason);
     if (kept) {
