@@ -73,8 +73,8 @@ std::string OwnerOf(const struct stat& file) {
     return fmt::format("the user number {}", file.st_uid);
 }
 
-/// Why the open lock file cannot hold the folder for this user; empty where it can. Where it belongs to this user and
-/// others may read it, as a copy from elsewhere may, it is closed to them first.
+/// Whether the open lock file can hold the folder for this user: Held where it can, else why not. One of this user's
+/// that others may open, as a copy from elsewhere may be, is closed to them first.
 Result Check(int descriptor, const struct stat& file, const std::string& folder) {
     if (!S_ISREG(file.st_mode))
         return {Outcome::Failed, fmt::format("{}/{} is no file", folder, kLockFile)};
