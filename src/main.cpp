@@ -32,22 +32,46 @@ int64_t WallClock() {
 /// Where the saves keep every file of a data folder. Another data folder may lead to the same one through a link.
 constexpr const char* kSavesFolder = "/SaveData";
 
+/// Says why the game does not start, on the terminal and, where there is a display, in a box until it is closed.
+void Refuse(const std::string& text) {
+    std::cerr << text << std::endl;
+    DataFolderLock::ShowErrorBox("Gravemint", text);
+}
+
 /// False, once said, where another game runs on the folder or on its saves: each would write its run over the other's.
-/// The saves' folder is made where it is missing, once the data folder is held, so that it is held from the first
-/// start on.
+/// False too where another user could hold it so, at will. The saves' folder is held first, and made where it is
+/// missing, so that it is held from the first start on, and so that a game refused for saves that another data
+/// folder leads to through a link leaves nothing in its own.
 bool HoldDataFolder(const std::string& folder) {
-    for (const std::string& name : {folder, folder + kSavesFolder}) {
+    for (const std::string& name : {folder + kSavesFolder, folder}) {
         const DataFolderLock::Result lock = DataFolderLock::Take(name);
         if (lock.outcome == DataFolderLock::Outcome::InUse) {
-            const std::string text = "Gravemint is already running with the data folder " + folder;
-            std::cerr << text << std::endl;
-            DataFolderLock::ShowErrorBox("Gravemint", text);
+            Refuse("Gravemint is already running with the data folder " + folder);
+            return false;
+        }
+        if (lock.outcome == DataFolderLock::Outcome::OtherUsers) {
+            Refuse(fmt::format("Gravemint does not start with the data folder {}: the file {}. A game holds that "
+                               "file to keep a second game off the folder, and another user could hold it so at will. "
+                               "Remove the file, or start with --data-dir and a folder of your own.",
+                               folder, lock.reason));
             return false;
         }
         if (lock.outcome == DataFolderLock::Outcome::Failed)
             std::cerr << "The folder " << name << " cannot be kept from a second game: " << lock.reason << '\n';
     }
     return true;
+}
+
+/// Why the data folder can keep no saves, as where the folder for them is a file; empty where it can.
+std::string WhyNoSavesFolder(const std::string& folder) {
+    const std::string saves = folder + kSavesFolder;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(saves, error);
+    if (!std::filesystem::exists(status) || std::filesystem::is_directory(status))
+        return "";
+    return fmt::format("Gravemint does not start: {}, where it keeps its saves, is no folder, and no game could be "
+                       "saved. Move it away, or start with --data-dir and another folder.",
+                       saves);
 }
 
 /// Why the folder that --data-dir names can hold no saves, as where it is a file; empty where it can or is not there.
@@ -66,6 +90,10 @@ int Play(const LaunchOptions& options) {
     const std::string dataFolder = options.dataDir.empty() ? Files::UserDataFolder("Gravemint") : options.dataDir;
     if (dataFolder.empty())
         throw std::runtime_error("There is no folder for saves. Name one with --data-dir.");
+    if (const std::string problem = WhyNoSavesFolder(dataFolder); !problem.empty()) {
+        Refuse(problem);
+        return EXIT_FAILURE;
+    }
     if (!HoldDataFolder(dataFolder))
         return EXIT_FAILURE;
 

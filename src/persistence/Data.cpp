@@ -1,5 +1,6 @@
 #include "persistence/Data.h"
 
+#include "engine/system/Application.h"
 #include "engine/system/Files.h"
 #include "framework/BuildSettings.h"
 #include "framework/PlatformMaster.h"
@@ -97,6 +98,28 @@ void RefuseWhatASaveCouldNotLoadAgain(const GameData& slot) {
     // The unlocked charms are written by their names, where the file may have held their numbers.
     written.UnlockedPowerupsString_Prepare();
     RefuseBeyond(RecordWrittenSize(written), WhatASaveMayWrite());
+}
+
+/// The one member of a stored run that tells which build saved it last.
+struct SavedBy {
+    void Fields(engine::Archive& field) { field("lastGameVersionThatSavedMe", lastGameVersionThatSavedMe); }
+
+    std::string lastGameVersionThatSavedMe;
+};
+
+/// Whether the run stored at `path` was saved by this very build, which has then started on this folder before and
+/// wrote the run in its own layout. No file of an older build says so.
+bool SavedByThisBuild(const std::string& path) {
+    const Files::ReadResult read = Files::Read(path, Storage::MOST_BYTES_LOADED);
+    if (!read)
+        return false;
+    try {
+        SavedBy savedBy;
+        RecordFromJson(read.bytes, savedBy, Storage::LoadLimits());
+        return savedBy.lastGameVersionThatSavedMe == Application::Version();
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void CheckControlMaps(const std::string& json) {
@@ -276,11 +299,23 @@ Task<bool> Data::_VersionsLoadAndSave() {
         VersionData::gameVersion_LoadedBackup = stored->gameVersion;
     }
     VersionData& current = versionData();
+    // A run that this build saved is in its layout, whatever the stored versions say, as where they could not be
+    // stored at an earlier start.
+    const bool startedHereBefore =
+        PlatformMaster::PlatformIsComputer() && SavedByThisBuild(Storage::PathGet_GameDataFile(0));
+    // An old build's run goes aside before the current versions are stored: a start cut short between the two then
+    // finds it moved, never under the run's name beside versions that call it current.
+    if (!startedHereBefore)
+        RaiseIfChanged(OnDataVersionChange_Game, VersionData::gameVersion_LoadedBackup, current.gameVersion);
     const bool saved = co_await Storage::SaveVersionData(Storage::ToJson(current));
-
-    RaiseIfChanged(OnDataVersionChage_Settings, VersionData::settingsVersion_LoadedBackup, current.settingsVersion);
-    RaiseIfChanged(OnDataVersionChange_Controls, VersionData::controlsVersion_LoadedBackup, current.controlsVersion);
-    RaiseIfChanged(OnDataVersionChange_Game, VersionData::gameVersion_LoadedBackup, current.gameVersion);
+    // Unstored, the old versions would reset again at every start the settings that this build has since kept.
+    if (!saved && startedHereBefore) {
+        VersionData::settingsVersionFixed = VersionData::controlsVersionFixed = true;
+    } else {
+        RaiseIfChanged(OnDataVersionChage_Settings, VersionData::settingsVersion_LoadedBackup, current.settingsVersion);
+        RaiseIfChanged(OnDataVersionChange_Controls, VersionData::controlsVersion_LoadedBackup,
+                       current.controlsVersion);
+    }
     co_return saved;
 }
 

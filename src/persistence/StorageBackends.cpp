@@ -21,6 +21,9 @@ struct Known {
     std::string whyUnread;
     /// The file there could not be read, though it may be whole: no save replaces it until a load reads it.
     bool unread = false;
+    /// What stood there when the last load could not read it: the very file that a save must not take for the
+    /// game's own, though nothing of it was read. None after a load that read or found nothing.
+    std::optional<Files::Stamp> unreadStamp;
     /// Why the file there, which was of no use, could not be set aside; every save tries again first.
     std::string stuck;
     std::string whyOfNoUse; ///< Why it had to be set aside.
@@ -120,8 +123,8 @@ std::string SetAsideAgain(const std::string& path, Known& file) {
     // Only the very file that was found of no use: whatever stands there instead is a change, which the save sets
     // aside as it does any other.
     const Files::Stamp now = Files::Look(path);
-    if (!file.stamp || !now.present || now.link != file.stamp->link || now.device != file.stamp->device ||
-        now.inode != file.stamp->inode) {
+    const std::optional<Files::Stamp>& found = file.unreadStamp ? file.unreadStamp : file.stamp;
+    if (!found || !now.present || now.link != found->link || now.device != found->device || now.inode != found->inode) {
         file.stuck.clear();
         return "";
     }
@@ -133,6 +136,7 @@ std::string SetAsideAgain(const std::string& path, Known& file) {
         PlatformDataMaster::ReportSetAside(path, file.whyOfNoUse, kept.aside);
     file.stuck.clear();
     file.stamp = Files::Look(path);
+    file.unreadStamp.reset();
     return "";
 }
 
@@ -212,7 +216,10 @@ Task<std::string> _Load_Desktop(std::string path) {
                      Shown(path), PlatformDataMaster::MOST_BYTES_LOADED);
     file.whyUnread = read.reason;
     file.unread = read.passing;
+    if (!read && read.status != Files::ReadStatus::Missing)
+        file.unreadStamp = Files::Look(path);
     if (read || read.status == Files::ReadStatus::Missing) {
+        file.unreadStamp.reset();
         file.stamp = read.stamp;
         file.stamp->digest = Files::Digest(read.bytes);
         file.stuck.clear();
@@ -259,20 +266,23 @@ void SetAsideOrKeepCopy(const std::string& path, std::string_view why, bool wasR
     const Files::SetAsideResult kept = wasRead ? Files::KeepCopy(path) : Files::SetAside(path);
     if (kept.nothingThere || kept.stillThere) {
         if (kept.stillThere)
-            Log::Warning("The saved file {} was also kept as {}, as {}: the next save would write over that. The game "
-                         "goes on from what it read.",
-                         Shown(path), Shown(kept.aside), why);
+            PlatformDataMaster::ReportWarning(
+                fmt::format("The saved file {} was also kept as {}, as {}: the next save would write over that. The "
+                            "game goes on from what it read.",
+                            Shown(path), Shown(kept.aside), why));
         return;
     }
     PlatformDataMaster::WarnOfUnfollowedLink(path, kept.unfollowedLink, "the link itself is set aside");
     if (wasRead && kept)
-        Log::Warning("The saved file {} was kept as {}, as {}: the next save would write over that. The game goes on "
-                     "from what it read.",
-                     Shown(path), Shown(kept.aside), why);
+        PlatformDataMaster::ReportWarning(
+            fmt::format("The saved file {} was kept as {}, as {}: the next save would write over that. The game goes "
+                        "on from what it read.",
+                        Shown(path), Shown(kept.aside), why));
     else
         PlatformDataMaster::ReportSetAside(path, why, kept.aside, kept.reason);
     if (kept) {
         file.stamp = Files::Look(path);
+        file.unreadStamp.reset();
     } else {
         file.stuck = kept.reason;
         file.whyOfNoUse = why;

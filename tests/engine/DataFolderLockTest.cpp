@@ -1,8 +1,11 @@
 #include "engine/system/DataFolderLock.h"
 
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,7 +97,13 @@ TEST(DataFolderLockTest, TheHolderTakesItAgainAndAnotherProcessFindsItInUseUnder
     EXPECT_EQ(DataFolderLock::Take(folder.string() + "/").outcome, Outcome::Held);
 
     EXPECT_EQ(second.Go(), (1 << names.size()) - 1);
-    EXPECT_TRUE(fs::is_empty(folder));
+    // Only the lock file, which no other user may open.
+    std::vector<std::string> inside;
+    for (const auto& file : fs::directory_iterator(folder))
+        inside.push_back(file.path().filename().string());
+    EXPECT_EQ(inside, std::vector<std::string>{DataFolderLock::kLockFile});
+    EXPECT_EQ(fs::status(folder / DataFolderLock::kLockFile).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(DataFolderLockTest, AFolderThatAnotherFolderLeadsToByALinkIsHeldUnderBothNames) {
@@ -150,6 +159,115 @@ TEST(DataFolderLockTest, AFolderThatCannotBeMadeIsNoHoldAndSaysWhy) {
     const DataFolderLock::Result result = DataFolderLock::Take((file / "saves").string());
     EXPECT_EQ(result.outcome, Outcome::Failed);
     EXPECT_EQ(result.reason, "Not a directory");
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+constexpr uid_t kOtherUser = 65534;
+
+/// Runs `attempt` as another user in a process of its own, which then waits, holding whatever it took, until `Done`.
+class OtherUser {
+public:
+    explicit OtherUser(const std::function<int()>& attempt) {
+        EXPECT_EQ(pipe(told_.data()), 0);
+        EXPECT_EQ(pipe(done_.data()), 0);
+        child_ = fork();
+        if (child_ != 0)
+            return;
+        const int took = setgid(kOtherUser) == 0 && setuid(kOtherUser) == 0 ? attempt() : -1;
+        std::ignore = write(told_[1], &took, sizeof took);
+        char signal = 0;
+        std::ignore = read(done_[0], &signal, 1);
+        _exit(0);
+    }
+    ~OtherUser() {
+        std::ignore = write(done_[1], "!", 1);
+        waitpid(child_, nullptr, 0);
+    }
+    OtherUser(const OtherUser&) = delete;
+    OtherUser& operator=(const OtherUser&) = delete;
+
+    /// What the attempt answered; -1 where the process could not become the other user.
+    int Took() {
+        int took = -1;
+        std::ignore = read(told_[0], &took, sizeof took);
+        return took;
+    }
+
+private:
+    std::array<int, 2> told_{}, done_{};
+    pid_t child_ = 0;
+};
+
+/// What a start of its own, in a process that holds nothing yet and ends after it, finds of the folder.
+Outcome TakeInAProcessOfItsOwn(const std::string& folder) {
+    const pid_t start = fork();
+    if (start == 0)
+        _exit(static_cast<int>(DataFolderLock::Take(folder).outcome));
+    int status = 0;
+    waitpid(start, &status, 0);
+    return WIFEXITED(status) ? static_cast<Outcome>(WEXITSTATUS(status)) : Outcome::Failed;
+}
+
+/// 1 where the descriptor is locked, then closed or kept.
+int Locked(int descriptor) {
+    return descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 1 : 0;
+}
+
+// Another user on the machine tries every way to hold the player's folder before the player's game starts: a lock
+// on the folder itself, the game's own way to take it, and the lock file opened and locked. None holds it, and the
+// game takes the folder.
+TEST(DataFolderLockTest, AnotherUserCannotHoldThePlayersFolder) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can be another user here";
+    const Scratch scratch;
+    const fs::path folder = scratch.Path() / "saves";
+    fs::create_directory(folder);
+    fs::permissions(scratch.Path(), fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
+    const std::string name = folder.string(), lockFile = name + "/" + DataFolderLock::kLockFile;
+    // Before the other user tries: nothing, the game's own start, a start on a lock file that others may read.
+    enum Before { nothing, aStart, aStartOnAnOpenFile };
+    for (const Before before : {nothing, aStart, aStartOnAnOpenFile}) {
+        if (before == aStartOnAnOpenFile) {
+            fs::remove(lockFile);
+            std::ofstream{lockFile};
+            fs::permissions(lockFile, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                          fs::perms::others_read);
+        }
+        // Each start is a process of its own, so that the other user's holds nothing of this one's.
+        if (before != nothing)
+            ASSERT_EQ(TakeInAProcessOfItsOwn(name), Outcome::Held);
+        OtherUser other([&] {
+            const int onTheFolder = Locked(open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            const int asTheGame = DataFolderLock::Take(name).outcome == Outcome::Held ? 1 : 0;
+            const int onTheFile = Locked(open(lockFile.c_str(), O_RDONLY | O_CLOEXEC));
+            return onTheFolder << 0 | asTheGame << 1 | onTheFile << 2;
+        });
+        const int took = other.Took();
+        if (took == -1)
+            GTEST_SKIP() << "No other user can be had here";
+        // A lock on the folder itself holds nothing that the game asks for.
+        EXPECT_EQ(took & ~1, 0) << "what came before: " << before;
+        EXPECT_EQ(TakeInAProcessOfItsOwn(name), Outcome::Held) << "what came before: " << before;
+    }
+}
+
+// A lock file of another user's stands in the folder, as where others may write in it: the folder is not held, and
+// the result says whose the file is rather than that a game runs.
+TEST(DataFolderLockTest, ALockFileOfAnotherUserIsRefusedAndNamed) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can make a file of another user's";
+    const Scratch scratch;
+    const std::string lockFile = scratch.Path().string() + "/" + DataFolderLock::kLockFile;
+    std::ofstream{lockFile};
+    ASSERT_EQ(chown(lockFile.c_str(), kOtherUser, kOtherUser), 0);
+    const DataFolderLock::Result result = DataFolderLock::Take(scratch.Path().string());
+    EXPECT_EQ(result.outcome, Outcome::OtherUsers);
+    EXPECT_THAT(result.reason, testing::StartsWith(lockFile + " belongs to the user "));
 }
 
 } // namespace

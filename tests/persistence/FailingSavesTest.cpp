@@ -1,9 +1,15 @@
+#include "debug/ConsolePrompt.h"
 #include "engine/system/Files.h"
+#include "framework/Level.h"
 #include "persistence/Data.h"
 #include "persistence/GameData.h"
 #include "persistence/PlatformDataMaster.h"
 #include "support/GameTest.h"
+#include "support/SaveFiles.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,7 +19,9 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -108,4 +116,69 @@ TEST_F(FailingSave, AnUnwritableFolderWarnsAndLeavesTheOldFile) {
     ASSERT_EQ(seteuid(user), 0);
     fs::permissions(Files::FolderOf(path), fs::perms::owner_all);
     ExpectAWarningAndOnlyTheOldFile("Permission denied");
+}
+
+namespace {
+
+/// Makes a folder immutable, so that nothing in it can be renamed, until thawed; only root may.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(std::string path) : path_(std::move(path)) { frozen_ = Set(true); }
+    ~ImmutableFolder() { Thaw(); }
+    ImmutableFolder(const ImmutableFolder&) = delete;
+    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
+
+    bool IsFrozen() const { return frozen_; }
+    void Thaw() {
+        if (std::exchange(frozen_, false))
+            Set(false);
+    }
+
+private:
+    bool Set(bool immutable) const {
+        const int folder = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int flags = 0;
+        bool done = folder >= 0 && ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0;
+        if (folder >= 0)
+            close(folder);
+        return done;
+    }
+
+    std::string path_;
+    bool frozen_ = false;
+};
+
+class StuckFile : public GameTest {};
+
+} // namespace
+
+// A save larger than any the game writes is not read, and at the start it cannot be renamed aside either. No save
+// replaces it while it stands there: the first save once it can be renamed sets it aside first.
+TEST_F(StuckFile, AFileThatWasNotReadNorSetAsideIsNeverReplaced) {
+    const std::string folder = game.DataFolder() + "/SaveData/GameData";
+    const std::string path = folder + "/GameDataDemo.json";
+    ASSERT_TRUE(Files::CreateFolder(folder + "/_TD"));
+    const auto tooLarge = static_cast<std::uintmax_t>(PlatformDataMaster::MOST_BYTES_LOADED) + 1;
+    { std::ofstream(path) << R"({"deathsDone": 4242})"; }
+    fs::resize_file(path, tooLarge);
+    ImmutableFolder frozen(folder);
+    if (!frozen.IsFrozen())
+        GTEST_SKIP() << "No folder can be made immutable here";
+    game.Launch();
+    ASSERT_TRUE(game.StepUntil([] { return Level::CurrentSceneIndex() == Level::SceneIndex::Intro; }));
+    EXPECT_EQ(game.TakeErrors("nor renamed (Operation not permitted), and no save replaces it until it is"), 1);
+    ConsolePrompt::ConsoleDisable();
+    EXPECT_FALSE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    EXPECT_THAT(game.warnings, testing::Contains(testing::HasSubstr("no save replaces it until it can be set aside")));
+    EXPECT_EQ(fs::file_size(path), tooLarge);
+
+    frozen.Thaw();
+    game.ClickThroughIntro();
+    EXPECT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    game.TakeErrors("It was kept as: ");
+    ASSERT_TRUE(fs::exists(path + ".damaged")) << "the file that was never read is gone";
+    EXPECT_EQ(fs::file_size(path + ".damaged"), tooLarge);
+    EXPECT_TRUE(Files::Read(path));
 }

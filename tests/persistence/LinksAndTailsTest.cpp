@@ -1,3 +1,4 @@
+#include "debug/ConsolePrompt.h"
 #include "engine/system/Files.h"
 #include "persistence/Data.h"
 #include "persistence/GameData.h"
@@ -85,6 +86,10 @@ TEST_F(LinksAndTails, ARunReadFromASaveThatGoesOnIsStillThereAtTheNextStart) {
     std::ofstream(path) << R"({"gameplayDataHasSession": true, "deathsDone": 7} and my notes)";
     game.LaunchIntoRoom();
     ASSERT_EQ(Data::game()->deathsDone, 7) << Said(game.warnings);
+    // Said where the other files set aside at a start are said, not only in the log, which is off in play.
+    ASSERT_TRUE(ConsolePrompt::instance);
+    EXPECT_THAT(ConsolePrompt::instance->outputStringList,
+                testing::Contains(testing::AllOf(HasSubstr("The game goes on from what it read"), HasSubstr(path))));
     game.StepSeconds(2);
     // The next start, without a save between.
     game.ReloadSavedGame();
@@ -99,6 +104,9 @@ TEST_F(LinksAndTails, SettingsReadFromAFileThatGoesOnAreStillThereAtTheNextStart
     std::ofstream(path) << "{\"colorblindModeEnabled\": true}\nx\n";
     game.LaunchIntoRoom();
     ASSERT_TRUE(Data::settings().colorblindModeEnabled) << Said(game.warnings);
+    ASSERT_TRUE(ConsolePrompt::instance);
+    EXPECT_THAT(ConsolePrompt::instance->outputStringList,
+                testing::Contains(testing::AllOf(HasSubstr("The game goes on from what it read"), HasSubstr(path))));
     game.StepSeconds(2);
     Now(Data::LoadSettingsAndApply());
     game.TakeErrors("");

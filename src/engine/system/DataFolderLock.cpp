@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,7 +19,7 @@
 namespace engine::DataFolderLock {
 namespace {
 
-/// A folder that this process holds. Its descriptor stays open, and so keeps the hold, until the process ends.
+/// A lock file that this process holds. Its descriptor stays open, and so keeps the hold, until the process ends.
 struct Held {
     dev_t device;
     ino_t inode;
@@ -25,12 +27,11 @@ struct Held {
 
 struct Holdings {
     std::mutex mutex;
-    std::vector<Held> folders;
+    std::vector<Held> files;
 
-    bool Holds(const struct stat& folder) {
-        return std::ranges::any_of(folders, [&folder](const Held& held) {
-            return held.device == folder.st_dev && held.inode == folder.st_ino;
-        });
+    bool Holds(const struct stat& file) {
+        return std::ranges::any_of(
+            files, [&file](const Held& held) { return held.device == file.st_dev && held.inode == file.st_ino; });
     }
 };
 
@@ -43,23 +44,45 @@ Result Failure(int error) {
     return {Outcome::Failed, std::strerror(error)};
 }
 
-/// Not inherited: a program that the game starts, such as a browser, may outlive it.
-int OpenFolder(const std::string& folder) {
-    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
-
-/// A descriptor of the folder, made where it is missing, or -1 with errno set.
-int OpenOrMake(const std::string& folder) {
-    const int descriptor = OpenFolder(folder);
-    if (descriptor >= 0 || errno != ENOENT)
-        return descriptor;
+/// Makes the folder where it is missing; 0, or the error that stopped it.
+int MakeFolder(const std::string& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) {
-        errno = error.value();
+    return error.value();
+}
+
+/// The lock file, made where it is missing, or -1 with errno set. Not inherited: a program that the game starts, such
+/// as a browser, may outlive it. Made for this user alone, so that no other user may open it and hold it; a pipe is
+/// opened without waiting for a writer.
+int OpenLockFile(const std::string& folder) {
+    const std::string path = folder + "/" + kLockFile;
+    constexpr int kFlags = O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int descriptor = open(path.c_str(), kFlags, S_IRUSR | S_IWUSR);
+    if (descriptor >= 0 || errno != ENOENT)
+        return descriptor;
+    if (const int error = MakeFolder(folder); error != 0) {
+        errno = error;
         return -1;
     }
-    return OpenFolder(folder);
+    return open(path.c_str(), kFlags, S_IRUSR | S_IWUSR);
+}
+
+std::string OwnerOf(const struct stat& file) {
+    if (const passwd* owner = getpwuid(file.st_uid))
+        return fmt::format("the user {}", owner->pw_name);
+    return fmt::format("the user number {}", file.st_uid);
+}
+
+/// Whether the open lock file can hold the folder for this user: Held where it can, else why not. One of this user's
+/// that others may open, as a copy from elsewhere may be, is closed to them first.
+Result Check(int descriptor, const struct stat& file, const std::string& folder) {
+    if (!S_ISREG(file.st_mode))
+        return {Outcome::Failed, fmt::format("{}/{} is no file", folder, kLockFile)};
+    if (file.st_uid != geteuid())
+        return {Outcome::OtherUsers, fmt::format("{}/{} belongs to {}", folder, kLockFile, OwnerOf(file))};
+    if ((file.st_mode & (S_IRWXG | S_IRWXO)) != 0 && fchmod(descriptor, S_IRUSR | S_IWUSR) != 0)
+        return Failure(errno);
+    return {Outcome::Held};
 }
 
 /// An exclusive lock on the descriptor without waiting: 0, or the error that stopped it.
@@ -73,7 +96,7 @@ int Lock(int descriptor) {
 } // namespace
 
 Result Take(const std::string& folder) {
-    const int descriptor = OpenOrMake(folder);
+    const int descriptor = OpenLockFile(folder);
     if (descriptor < 0)
         return Failure(errno);
     struct stat status {};
@@ -84,16 +107,20 @@ Result Take(const std::string& folder) {
     }
     Holdings& holdings = TheHoldings();
     const std::scoped_lock guard(holdings.mutex);
-    // A second lock of this process's own would be refused: each open of the folder locks apart.
+    // A second lock of this process's own would be refused: each open of the file locks apart.
     if (holdings.Holds(status)) {
         close(descriptor);
         return {Outcome::Held};
+    }
+    if (Result checked = Check(descriptor, status, folder); checked.outcome != Outcome::Held) {
+        close(descriptor);
+        return checked;
     }
     if (const int error = Lock(descriptor); error != 0) {
         close(descriptor);
         return error == EWOULDBLOCK ? Result{Outcome::InUse} : Failure(error);
     }
-    holdings.folders.push_back({status.st_dev, status.st_ino});
+    holdings.files.push_back({status.st_dev, status.st_ino});
     return {Outcome::Held};
 }
 

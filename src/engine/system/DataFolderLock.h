@@ -6,19 +6,26 @@
 namespace engine::DataFolderLock {
 
 enum class Outcome {
-    Held,   ///< This process holds the folder until it ends.
-    InUse,  ///< Another process holds it.
+    Held,  ///< This process holds the folder until it ends.
+    InUse, ///< Another process holds it.
+    /// The lock file in it belongs to another user, who could hold it at will; the reason names the file and its owner.
+    OtherUsers,
     Failed, ///< It could not be made, opened or held; the reason says why.
 };
 
 struct Result {
     Outcome outcome = Outcome::Failed;
-    std::string reason; ///< The system's words, such as "Permission denied"; empty unless the outcome is Failed.
+    /// The system's words, such as "Permission denied", where the outcome is Failed; empty where it is Held or InUse.
+    std::string reason;
 };
 
-/// Holds the folder for the rest of this process, making it where it is missing, and writes nothing in it. The hold is
-/// on the folder itself, so any name for it counts, a link, a closing slash or "..". The same process may take it
-/// again; a process that ends, however it ends, leaves it free, and the programs it starts hold nothing.
+/// The file in a folder that holds it.
+inline constexpr const char* kLockFile = ".lock";
+
+/// Holds the folder for the rest of this process, making it where it is missing, by a lock on the file kLockFile in
+/// it, which only this user may open: made empty where it is missing, and never followed where it is a link. The hold
+/// is on that one file, so any name for the folder counts, a link, a closing slash or "..". The same process may take
+/// it again; a process that ends, however it ends, leaves it free, and the programs it starts hold nothing.
 Result Take(const std::string& folder);
 
 /// Shows the text in a message box until it is closed; at once where there is no display to show it on.
