@@ -239,8 +239,9 @@ TEST(DataFolderLockTest, AnotherUserCannotHoldThePlayersFolder) {
                                           fs::perms::others_read);
         }
         // Each start is a process of its own, so that the other user's holds nothing of this one's.
-        if (before != nothing)
+        if (before != nothing) {
             ASSERT_EQ(TakeInAProcessOfItsOwn(name), Outcome::Held);
+        }
         OtherUser other([&] {
             const int onTheFolder = Locked(open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
             const int asTheGame = DataFolderLock::Take(name).outcome == Outcome::Held ? 1 : 0;

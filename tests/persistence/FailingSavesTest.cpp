@@ -4,6 +4,7 @@
 #include "persistence/Data.h"
 #include "persistence/GameData.h"
 #include "persistence/PlatformDataMaster.h"
+#include "support/FileFaults.h"
 #include "support/GameTest.h"
 #include "support/SaveFiles.h"
 
@@ -120,36 +121,6 @@ TEST_F(FailingSave, AnUnwritableFolderWarnsAndLeavesTheOldFile) {
 
 namespace {
 
-/// Makes a folder immutable, so that nothing in it can be renamed, until thawed; only root may.
-class ImmutableFolder {
-public:
-    explicit ImmutableFolder(std::string path) : path_(std::move(path)) { frozen_ = Set(true); }
-    ~ImmutableFolder() { Thaw(); }
-    ImmutableFolder(const ImmutableFolder&) = delete;
-    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
-
-    bool IsFrozen() const { return frozen_; }
-    void Thaw() {
-        if (std::exchange(frozen_, false))
-            Set(false);
-    }
-
-private:
-    bool Set(bool immutable) const {
-        const int folder = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        int flags = 0;
-        bool done = folder >= 0 && ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = done && ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0;
-        if (folder >= 0)
-            close(folder);
-        return done;
-    }
-
-    std::string path_;
-    bool frozen_ = false;
-};
-
 class StuckFile : public GameTest {};
 
 } // namespace
@@ -163,12 +134,13 @@ TEST_F(StuckFile, AFileThatWasNotReadNorSetAsideIsNeverReplaced) {
     const auto tooLarge = static_cast<std::uintmax_t>(PlatformDataMaster::MOST_BYTES_LOADED) + 1;
     { std::ofstream(path) << R"({"deathsDone": 4242})"; }
     fs::resize_file(path, tooLarge);
-    ImmutableFolder frozen(folder);
-    if (!frozen.IsFrozen())
-        GTEST_SKIP() << "No folder can be made immutable here";
+    FrozenFolder frozen(folder);
+    if (frozen.reason.empty())
+        GTEST_SKIP() << "No folder can be frozen here";
+    const std::string reason = frozen.reason;
     game.Launch();
     ASSERT_TRUE(game.StepUntil([] { return Level::CurrentSceneIndex() == Level::SceneIndex::Intro; }));
-    EXPECT_EQ(game.TakeErrors("nor renamed (Operation not permitted), and no save replaces it until it is"), 1);
+    EXPECT_EQ(game.TakeErrors("nor renamed (" + reason + "), and no save replaces it until it is"), 1);
     ConsolePrompt::ConsoleDisable();
     EXPECT_FALSE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
     EXPECT_THAT(game.warnings, testing::Contains(testing::HasSubstr("no save replaces it until it can be set aside")));

@@ -8,6 +8,7 @@
 #include "support/FileFaults.h"
 #include "support/GameTest.h"
 #include "support/SaveFiles.h"
+#include "support/Traced.h"
 
 #include <nlohmann/json.hpp>
 #include <sched.h>
@@ -35,63 +36,36 @@ std::string TheGamesOwnPath(const Harness& game) {
     return game.DataFolder() + "/SaveData//GameData/GameDataDemo.json";
 }
 
-/// Whether `tracer` traces `process` yet, as the system tells.
-bool IsTraced(pid_t process) {
-    std::ifstream status("/proc/" + std::to_string(process) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("TracerPid:"))
-            return std::stoi(line.substr(10)) != 0;
-    return false;
-}
-
 /// What the player meets at a start whose opening of `path` fails with a read error as often as strace's `when` says:
 /// the run's deaths, then the title and text of the first pop-up, a line each. Empty where no tracer can be had.
 std::string StartWithReadErrors(Harness& game, const std::string& path, const std::string& when) {
-    int go[2], told[2];
-    if (pipe(go) != 0 || pipe(told) != 0)
+    int told[2];
+    if (pipe(told) != 0)
         return "";
-    const pid_t player = fork();
-    if (player == 0) {
-        char byte;
-        if (read(go[0], &byte, 1) != 1)
-            _exit(1);
-        game.Launch();
-        std::string seen;
-        if (game.StepUntil([] { return IntroScript::instance != nullptr; }) &&
-            game.StepUntil(
-                [] {
-                    return IntroScript::instance->popUpHolder->IsActiveSelf() &&
-                           !IntroScript::instance->popupTitle->text.empty();
-                },
-                5))
-            seen = fmt::format("{}\n{}\n{}", Data::game() ? Data::game()->deathsDone : -1,
-                               IntroScript::instance->popupTitle->text, IntroScript::instance->popupDescr->text);
-        [[maybe_unused]] const ssize_t written = write(told[1], seen.data(), seen.size());
-        _exit(0);
-    }
     const std::string log = game.DataFolder() + "/trace.log";
-    const pid_t tracer = fork();
-    if (tracer == 0) {
-        const std::string pid = std::to_string(player), inject = "inject=openat:error=EIO:when=" + when;
-        execlp("strace", "strace", "-qq", "-o", log.c_str(), "-p", pid.c_str(), "-P", path.c_str(), "-e",
-               "trace=openat", "-e", inject.c_str(), nullptr);
-        _exit(127);
-    }
-    for (int waited = 0; waited < 500 && !IsTraced(player); ++waited)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const TracedEnd end =
+        RunTraced({"-o", log, "-P", path, "-e", "trace=openat", "-e", "inject=openat:error=EIO:when=" + when}, [&] {
+            game.Launch();
+            std::string seen;
+            if (game.StepUntil([] { return IntroScript::instance != nullptr; }) &&
+                game.StepUntil(
+                    [] {
+                        return IntroScript::instance->popUpHolder->IsActiveSelf() &&
+                               !IntroScript::instance->popupTitle->text.empty();
+                    },
+                    5))
+                seen = fmt::format("{}\n{}\n{}", Data::game() ? Data::game()->deathsDone : -1,
+                                   IntroScript::instance->popupTitle->text, IntroScript::instance->popupDescr->text);
+            return write(told[1], seen.data(), seen.size()) == static_cast<ssize_t>(seen.size()) ? 0 : 1;
+        });
+    close(told[1]);
     std::string seen;
-    if (IsTraced(player) && write(go[1], "g", 1) == 1) {
-        close(told[1]);
-        char buffer[4096];
-        for (ssize_t got; (got = read(told[0], buffer, sizeof buffer)) > 0;)
-            seen.append(buffer, static_cast<std::size_t>(got));
-    }
-    kill(player, SIGKILL);
-    waitpid(player, nullptr, 0);
-    kill(tracer, SIGTERM);
-    waitpid(tracer, nullptr, 0);
+    char buffer[4096];
+    for (ssize_t got; (got = read(told[0], buffer, sizeof buffer)) > 0;)
+        seen.append(buffer, static_cast<std::size_t>(got));
+    close(told[0]);
     // A tracer that failed no open tells nothing of the game.
-    return BytesAt(log).find("(INJECTED)") != std::string::npos ? seen : "";
+    return end.attached && BytesAt(log).find("(INJECTED)") != std::string::npos ? seen : "";
 }
 
 } // namespace
@@ -141,7 +115,7 @@ TEST_F(PassingTrouble, AFolderIsNotMadeAgainInAnotherFolderThanTheOneFoundAtTheS
 // One read error at the first read of the save, as a disk that recovers gives: the start reads the file again and the
 // stored run is played, with no word of saves being off.
 TEST_F(PassingTrouble, AReadErrorThatPassesAtTheStartCostsNothing) {
-    if (system("strace -V >/dev/null 2>&1") != 0)
+    if (!CanTrace())
         GTEST_SKIP() << "No strace here";
     ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(game.DataFolder() + kGameFile)));
     std::ofstream(game.DataFolder() + kGameFile) << R"({"gameplayDataHasSession": true, "deathsDone": 9})";
@@ -155,7 +129,7 @@ TEST_F(PassingTrouble, AReadErrorThatPassesAtTheStartCostsNothing) {
 // The read error stays: the start says on its first pop-up, where the player sees it, that this game's saves are off
 // and why, and the stored run is left as it is.
 TEST_F(PassingTrouble, AReadErrorThatStaysAtTheStartIsToldThePlayer) {
-    if (system("strace -V >/dev/null 2>&1") != 0)
+    if (!CanTrace())
         GTEST_SKIP() << "No strace here";
     ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(game.DataFolder() + kGameFile)));
     const std::string run = R"({"gameplayDataHasSession": true, "deathsDone": 9})";
@@ -171,7 +145,7 @@ TEST_F(PassingTrouble, AReadErrorThatStaysAtTheStartIsToldThePlayer) {
 
 // The same for the settings: the start says that settings changed in this game are not saved.
 TEST_F(PassingTrouble, SettingsThatStayUnreadAtTheStartAreToldThePlayer) {
-    if (system("strace -V >/dev/null 2>&1") != 0)
+    if (!CanTrace())
         GTEST_SKIP() << "No strace here";
     ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(game.DataFolder() + kSettingsFile)));
     std::ofstream(game.DataFolder() + kSettingsFile) << R"({"volumeMusic": 0.25})";
