@@ -6,14 +6,17 @@
 #include "engine/system/Host.h"
 #include "engine/system/WebRequest.h"
 #include "mobile/SendToAndroid.h"
+#include "persistence/PlatformDataMaster.h"
 #include "scenes/GameScenes.h"
 
 #include <fmt/format.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -113,12 +116,19 @@ int Play(const LaunchOptions& options) {
                    .options = options},
                   Gravemint());
     engine.Run();
-    return EXIT_SUCCESS;
+    // The window is gone: what the game ends without is told where whoever started it sees it.
+    const std::map<std::string, std::string> unsaved = PlatformDataMaster::Unsaved();
+    for (const auto& [file, reason] : unsaved)
+        std::cerr << "Gravemint ended without saving " << file << (reason.empty() ? "" : ": ") << reason << '\n';
+    return unsaved.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // A reader of the game's output that stops, as a pager that is quit, must not end the game mid-frame or mid-save:
+    // the output is lost instead.
+    std::signal(SIGPIPE, SIG_IGN);
     const LaunchOptions::Parsed parsed = LaunchOptions::Parse({argv + 1, argv + argc});
     const std::optional<LaunchOptions>& options = parsed.options;
     if (!options || options->help) {

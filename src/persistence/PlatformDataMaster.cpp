@@ -108,6 +108,10 @@ void PlatformDataMaster::ReportError(const std::string& text) {
     Log::Error(text);
 }
 
+std::map<std::string, std::string> PlatformDataMaster::Unsaved() {
+    return StorageBackends::_Unsaved();
+}
+
 void PlatformDataMaster::ReportWarning(const std::string& text) {
     Log::Warning(text);
     ConsolePrompt::LogWarning(text);

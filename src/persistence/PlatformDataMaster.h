@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +81,10 @@ public:
     /// renamed for the reason `whyNotRenamed` where `aside` is empty.
     static void ReportSetAside(const std::string& path, std::string_view why, const std::string& aside,
                                std::string_view whyNotRenamed = "");
+
+    /// The files whose last save failed, as the player is shown them, each with the reason: what the game ends
+    /// without, where it ends now.
+    static std::map<std::string, std::string> Unsaved();
 
     /// Tells both the console and the log.
     static void ReportError(const std::string& text);

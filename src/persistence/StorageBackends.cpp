@@ -33,6 +33,8 @@ struct Known {
 };
 
 std::map<std::string, Known> known;
+/// The files whose last save failed, as the player is shown them, with why.
+std::map<std::string, std::string> unsaved;
 
 /// How long a load waits before each new try of a read that failed for a cause that may pass: about a third of a
 /// second in all, once for each file at the start.
@@ -69,6 +71,10 @@ std::map<std::string, SeenFolder> folders;
 
 /// Warns of a failed save, with the system's reason where there is one. `shown` names the path as the player sees it.
 bool ReportSave(bool saved, const std::string& shown, std::string_view reason = "") {
+    if (saved)
+        unsaved.erase(shown);
+    else
+        unsaved[shown] = reason;
     if (!saved) {
         std::string text = "Failed to save file at path: " + shown;
         if (!reason.empty())
@@ -302,6 +308,10 @@ void _KeepCopy_Desktop(const std::string& path, std::string_view why) {
 std::string _WhyKeptUnread_Desktop(const std::string& path) {
     const Known& file = known[path];
     return file.unread ? file.whyUnread : "";
+}
+
+const std::map<std::string, std::string>& _Unsaved() {
+    return unsaved;
 }
 
 std::string _WhyUnread_Desktop(const std::string& path) {

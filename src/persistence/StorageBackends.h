@@ -2,6 +2,7 @@
 
 #include "framework/Prelude.h"
 
+#include <map>
 #include <string>
 
 /// The places a platform can keep its saves. None of them throws, and a failed load answers the empty text.
@@ -22,6 +23,8 @@ void _SetAside_Desktop(const std::string& path, std::string_view why);
 /// takes, and leaves it in place, so that its run is found again if the game ends before its next save; where the file
 /// system has no second names, sets it aside. The player is told that the game goes on from what it read.
 void _KeepCopy_Desktop(const std::string& path, std::string_view why);
+/// The files whose last save failed, each with the reason.
+const std::map<std::string, std::string>& _Unsaved();
 /// Why the last load of `path` gave nothing, such as "it is a folder" or "it is empty".
 std::string _WhyUnread_Desktop(const std::string& path);
 /// Why the file at `path`, which may be whole, could not be read, such as "Input/output error", where no save
