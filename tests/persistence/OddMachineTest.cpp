@@ -38,6 +38,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kRunB = R"({"gameplayDataHasSession": true, "deathsDone": 9})";
+/// What another program puts in the save's place while the game saves.
+constexpr const char* kRunC = R"({"gameplayDataHasSession": true, "deathsDone": 77})";
 
 /// The deaths of the run that the bytes hold; -1 where they hold none.
 int DeathsIn(const std::string& bytes) {
@@ -248,6 +250,8 @@ struct SavePath {
     bool exchangeRefused;
     /// The data folder is a tmpfs with one inode free, so that a link or a copy finds no room.
     bool oneInodeFree = false;
+    /// Another program puts a file of its own in the save's place in the last instant before the save takes it.
+    bool otherPutsItsFileDuringTheSave = false;
 };
 
 const SavePath kSavePaths[] = {
@@ -259,6 +263,9 @@ const SavePath kSavePaths[] = {
     {"ChangedFileWithoutLinksOrExchange", true, true, true},
     {"OwnFileWithOneInodeFree", false, false, false, true},
     {"ChangedFileWithOneInodeFree", true, false, false, true},
+    {"OtherFilePutInPlaceDuringTheSave", false, false, false, false, true},
+    {"OtherFilePutInPlaceDuringTheSaveWithoutLinks", false, true, false, false, true},
+    {"OtherFilePutInPlaceDuringTheSaveWithoutLinksOrExchange", false, true, true, false, true},
 };
 
 void PrintTo(const SavePath& path, std::ostream* out) {
@@ -308,6 +315,19 @@ protected:
         fs::remove(last);
     }
 
+    /// The save that is killed, with what another program does during it; 0 where it saved.
+    int SaveUnderWay() const {
+        if (GetParam().otherPutsItsFileDuringTheSave)
+            Files::ForTests::ActBetweenSteps([](Files::ForTests::WriteStep step, const std::string& place) {
+                if (step == Files::ForTests::WriteStep::Exchange) {
+                    std::ofstream(place + ".synced") << kRunC;
+                    fs::rename(place + ".synced", place);
+                }
+            });
+        Data::game()->deathsDone = 42;
+        return SaveTheGame() ? 0 : 1;
+    }
+
     /// The save's calls, in order, each as the name of the call and its count among calls of that name.
     std::vector<std::pair<std::string, int>> StepsOfTheSave(const std::string& atTheName) {
         SetTheStage(atTheName);
@@ -316,10 +336,7 @@ protected:
         std::vector<std::string> options{"-o", log, "-e", std::string("trace=") + kStepCalls};
         const std::vector<std::string> refusals = Refusals();
         options.insert(options.end(), refusals.begin(), refusals.end());
-        const TracedEnd end = RunTraced(options, [] {
-            Data::game()->deathsDone = 42;
-            return SaveTheGame() ? 0 : 1;
-        });
+        const TracedEnd end = RunTraced(options, [this] { return SaveUnderWay(); });
         if (!end.attached)
             return {};
         EXPECT_EQ(end.ExitCode(), GetParam().oneInodeFree && GetParam().othersFile ? 1 : 0)
@@ -372,24 +389,44 @@ TEST_P(KillDuringTheSave, LeavesAWholeRunToTheNextStart) {
                                          fmt::format("inject={}:signal=SIGKILL:when={}", call, count)};
         const std::vector<std::string> refusals = Refusals();
         options.insert(options.end(), refusals.begin(), refusals.end());
-        const TracedEnd end = RunTraced(options, [] {
-            Data::game()->deathsDone = 42;
-            return SaveTheGame() ? 0 : 1;
-        });
+        const TracedEnd end = RunTraced(options, [this] { return SaveUnderWay(); });
         const std::string step = fmt::format("killed at {} number {}", call, count);
         ASSERT_TRUE(end.attached) << step;
         EXPECT_TRUE(end.Killed()) << step;
 
         std::string listing;
-        for (const auto& [name, bytes] : FilesUnder(Files::FolderOf(GamePath())))
+        std::set<std::string> othersBefore;
+        for (const auto& [name, bytes] : FilesUnder(Files::FolderOf(GamePath()))) {
             listing += fs::path(name).filename().string() + " ";
+            if (bytes == kRunB || bytes == kRunC)
+                othersBefore.insert(bytes);
+        }
+        const auto whole = [&](int deaths) {
+            return deaths == 42 || deaths == (GetParam().othersFile ? 9 : 5) ||
+                   (GetParam().otherPutsItsFileDuringTheSave && deaths == 77);
+        };
         const int standing = DeathsIn(BytesAt(GamePath()));
-        EXPECT_TRUE(standing == 42 || standing == (GetParam().othersFile ? 9 : 5))
-            << step << ": " << standing << " deaths stand under the name, of " << listing;
+        EXPECT_TRUE(whole(standing)) << step << ": " << standing << " deaths stand under the name, of " << listing;
+        const auto warned = game.warnings.size();
         PlatformDataMaster::RemoveLeftovers();
         const int deaths = DeathsIn(BytesAt(GamePath()));
-        EXPECT_TRUE(deaths == 42 || deaths == (GetParam().othersFile ? 9 : 5))
-            << step << ": the next start finds " << deaths << " deaths under the name, of " << listing;
+        EXPECT_TRUE(whole(deaths)) << step << ": the next start finds " << deaths << " deaths under the name, of "
+                                   << listing;
+        std::set<std::string> othersAfter;
+        int setAsideAtTheStart = 0;
+        for (const auto& [name, bytes] : FilesUnder(Files::FolderOf(GamePath()))) {
+            if (bytes == kRunB || bytes == kRunC)
+                othersAfter.insert(bytes);
+            setAsideAtTheStart +=
+                name.find(".damaged") != name.npos && listing.find(fs::path(name).filename().string()) == listing.npos;
+        }
+        EXPECT_EQ(static_cast<int>(
+                      std::count_if(game.warnings.begin() + static_cast<std::ptrdiff_t>(warned), game.warnings.end(),
+                                    [](const std::string& text) { return text.find("cut short") != text.npos; })),
+                  setAsideAtTheStart)
+            << step << ": a leftover was kept at the start without a word, or a word without a leftover";
+        EXPECT_EQ(othersAfter, othersBefore)
+            << step << ": the next start lost what another program wrote, of " << listing;
         if (GetParam().othersFile) {
             int kept = 0;
             for (const auto& [name, bytes] : FilesUnder(Files::FolderOf(GamePath())))

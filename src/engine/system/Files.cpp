@@ -840,6 +840,46 @@ std::vector<fs::path> LeftoversOf(const fs::path& place) {
     return paths;
 }
 
+/// What a leftover is worth beside the file that stands at its place.
+enum class LeftoverWorth { Nothing, OnlyCopy, Other, Unknown };
+
+LeftoverWorth WorthOf(const ReadResult& leftover, const std::string& place,
+                      const std::function<bool(std::string_view bytes)>& isWhole, std::size_t mostBytes,
+                      const std::function<bool(std::string_view, std::string_view)>& same) {
+    if (!leftover)
+        // Too large or closed to the game, it may still be another program's file; a read error may pass.
+        return leftover.passing ? LeftoverWorth::Unknown : LeftoverWorth::Other;
+    if (!isWhole(leftover.bytes))
+        return LeftoverWorth::Nothing;
+    if (!Taken(place))
+        return LeftoverWorth::OnlyCopy;
+    const ReadResult standing = Read(place, mostBytes);
+    if (!standing)
+        return standing.passing ? LeftoverWorth::Unknown : LeftoverWorth::Other;
+    const bool sameAsStanding = standing.bytes == leftover.bytes || (same && same(leftover.bytes, standing.bytes));
+    return sameAsStanding ? LeftoverWorth::Nothing : LeftoverWorth::Other;
+}
+
+/// Removes, puts in place or sets aside one leftover of a write to `place`, as RemoveLeftovers tells.
+void SettleLeftover(const std::string& leftover, const std::string& place,
+                    const std::function<bool(std::string_view bytes)>& isWhole, std::size_t mostBytes,
+                    const std::function<bool(std::string_view, std::string_view)>& same, LeftoversResult& result) {
+    const LeftoverWorth worth =
+        isWhole ? WorthOf(Read(leftover, mostBytes), place, isWhole, mostBytes, same) : LeftoverWorth::Nothing;
+    if (worth == LeftoverWorth::Nothing) {
+        if (std::error_code ignored; fs::remove(leftover, ignored))
+            ++result.removed;
+    } else if (worth == LeftoverWorth::OnlyCopy && RenameAsNew(leftover, place)) {
+        SyncFolder(FolderOf(place));
+        result.putInPlace = leftover;
+    } else if (worth != LeftoverWorth::Unknown) {
+        if (std::string aside = SetAsideAt(leftover, place); !aside.empty()) {
+            SyncFolder(FolderOf(place));
+            result.setAside.push_back(std::move(aside));
+        }
+    }
+}
+
 } // namespace
 
 namespace ForTests {
@@ -913,29 +953,17 @@ WriteResult Write(const std::string& path, std::string_view bytes, const WriteOp
     return result;
 }
 
-int RemoveLeftovers(const std::string& path, const std::function<bool(std::string_view bytes)>& isWhole,
-                    std::size_t mostBytes) {
-    int removed = 0;
+LeftoversResult RemoveLeftovers(const std::string& path, const std::function<bool(std::string_view bytes)>& isWhole,
+                                std::size_t mostBytes,
+                                const std::function<bool(std::string_view leftover, std::string_view standing)>& same) {
+    LeftoversResult result;
     std::vector<std::string> places{path};
     if (const std::string target = PlaceOf(path).path; target != path)
         places.push_back(target);
-    for (const fs::path place : places) {
-        std::vector<fs::path> leftovers = LeftoversOf(place);
-        // Where nothing stands, as after a write cut short by an older game between its steps, a leftover may hold
-        // the one whole copy there is.
-        if (isWhole && !Taken(place.string()))
-            for (auto leftover = leftovers.begin(); leftover != leftovers.end(); ++leftover)
-                if (const ReadResult read = Read(leftover->string(), mostBytes);
-                    read && isWhole(read.bytes) && RenameAsNew(leftover->string(), place.string())) {
-                    SyncFolder(FolderOf(place.string()));
-                    leftovers.erase(leftover);
-                    break;
-                }
-        for (const fs::path& leftover : leftovers)
-            if (std::error_code ignored; fs::remove(leftover, ignored))
-                ++removed;
-    }
-    return removed;
+    for (const fs::path place : places)
+        for (const fs::path& leftover : LeftoversOf(place))
+            SettleLeftover(leftover.string(), place.string(), isWhole, mostBytes, same, result);
+    return result;
 }
 
 bool Exists(const std::string& path) {
