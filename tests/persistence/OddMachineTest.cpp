@@ -159,6 +159,47 @@ TEST_P(WriteDuringTheSave, IsKept) {
 INSTANTIATE_TEST_SUITE_P(, WriteDuringTheSave, testing::ValuesIn(kOtherWrites),
                          [](const auto& each) { return each.param.name; });
 
+// Another program puts its run in the save's place, or writes it into the save, while the game deletes the run, after
+// the delete has looked at the file: what it wrote is kept, and the player told where.
+TEST_F(OddMachine, AFileWrittenDuringADeleteIsKept) {
+    const std::pair<const char*, void (*)(const std::string& place)> changes[] = {
+        {"put in place",
+         [](const std::string& place) {
+             std::ofstream(place + ".synced") << kRunC;
+             fs::rename(place + ".synced", place);
+         }},
+        {"written in place",
+         [](const std::string& place) {
+             std::ofstream(place, std::ios::in | std::ios::out | std::ios::trunc) << kRunC;
+         }},
+    };
+    game.LaunchIntoRoom();
+    for (const auto& [name, change] : changes) {
+        for (const auto& [file, bytes] : FilesUnder(Files::FolderOf(GamePath())))
+            fs::remove(file);
+        ASSERT_TRUE(SaveTheGame()) << name;
+        Files::ForTests::ActBetweenSteps([change](Files::ForTests::WriteStep step, const std::string& place) {
+            if (step == Files::ForTests::WriteStep::Delete)
+                change(place);
+        });
+        const auto warned = game.warnings.size();
+        const bool deleted = Now(Data::DeleteGameData(0));
+        Files::ForTests::ActBetweenSteps({});
+        std::string listing;
+        int kept = 0;
+        for (const auto& [file, bytes] : FilesUnder(Files::FolderOf(GamePath()))) {
+            listing += fs::path(file).filename().string() + " ";
+            kept += bytes == kRunC ? 1 : 0;
+        }
+        EXPECT_EQ(kept, 1) << name << ": the files after the delete: " << listing;
+        EXPECT_TRUE(std::any_of(game.warnings.begin() + static_cast<std::ptrdiff_t>(warned), game.warnings.end(),
+                                [](const std::string& text) { return text.find("kept as") != text.npos; }))
+            << name << ": nothing was said";
+        EXPECT_TRUE(deleted || fs::exists(GamePath())) << name;
+    }
+    game.TakeErrors("");
+}
+
 // The save is a link to a file on a drive, and the drive is taken away during play: the next save does not land on
 // the disk beneath the mount point, where it would lie hidden once the drive is back.
 TEST_F(OddMachine, ASaveThroughALinkNeverLandsBeneathADriveThatIsTakenAway) {

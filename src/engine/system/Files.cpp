@@ -22,6 +22,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <random>
 #include <system_error>
 #include <vector>
 
@@ -840,6 +841,53 @@ std::vector<fs::path> LeftoversOf(const fs::path& place) {
     return paths;
 }
 
+/// A name for a write's temporary file beside the place that nothing has yet; empty where none was found.
+std::string FreeTemporaryName(const std::string& place) {
+    static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    for (int tries = 0; tries < 100; ++tries) {
+        std::string name = TemporaryPattern(place);
+        for (std::size_t at = name.size() - kTemporaryLetters; at < name.size(); ++at)
+            name[at] = kLetters[random() % kLetters.size()];
+        if (!Taken(name))
+            return name;
+    }
+    return "";
+}
+
+/// Deletes the expected file at a place: takes what stands there away under a name of the delete's own first, so that
+/// what is looked at is what goes; anything else is set aside, or where it cannot be, put back.
+void TakeAway(const std::string& place, const Stamp& expected, DeleteResult& result) {
+    // A folder is not moved, nor removed: the delete fails on it.
+    if (std::error_code error; fs::is_directory(fs::symlink_status(place, error)))
+        return;
+    const std::string taken = FreeTemporaryName(place);
+    if (taken.empty() || !RenameAsNew(place, taken)) {
+        result.deleted = !Taken(place);
+        return;
+    }
+    const Held held(taken);
+    if (held.IsFolder()) {
+        RenameAsNew(taken, place);
+        return;
+    }
+    const Verdict verdict = Judge(held, {.expected = &expected}, taken);
+    const bool drop = verdict == Verdict::Drop || (verdict == Verdict::DropIfUnwritten && held.Unwritten());
+    if (drop && (!held.present || (held.NamedAt(taken) && unlink(taken.c_str()) == 0))) {
+        SyncFolder(FolderOf(place));
+        result.deleted = !Taken(place);
+        return;
+    }
+    result.changed = "another file took its place, or another program wrote it, during the delete";
+    if (std::string aside = SetAsideAt(taken, place); !aside.empty()) {
+        result.setAside = std::move(aside);
+        result.deleted = !Taken(place);
+    } else if (!RenameAsNew(taken, place)) {
+        // Kept all the same: the next start finds it whole beside the place.
+        result.setAside = taken;
+    }
+}
+
 /// What a leftover is worth beside the file that stands at its place.
 enum class LeftoverWorth { Nothing, OnlyCopy, Other, Unknown };
 
@@ -986,7 +1034,12 @@ DeleteResult Delete(const std::string& path, const Stamp* expected) {
             return result;
         }
     }
-    result.deleted = unlink(place.path.c_str()) == 0 || errno == ENOENT;
+    BeforeStep(ForTests::WriteStep::Delete, place.path);
+    if (!expected || !place.whyNotFollowed.empty()) {
+        result.deleted = unlink(place.path.c_str()) == 0 || errno == ENOENT;
+        return result;
+    }
+    TakeAway(place.path, *expected, result);
     return result;
 }
 

@@ -162,7 +162,9 @@ RemoveLeftovers(const std::string& path, const std::function<bool(std::string_vi
 
 /// Whether there is a file or folder there, following links.
 bool Exists(const std::string& path);
-/// With `expected`, removes only that file: anything else that stands there is set aside instead.
+/// With `expected`, removes only that file: anything else that stands there is set aside instead. The file is taken
+/// away under a temporary name first and looked at there, so that a file put in its place or written during the delete
+/// is kept; a delete ended in between leaves it as a whole leftover, which RemoveLeftovers puts back.
 DeleteResult Delete(const std::string& path, const Stamp* expected = nullptr);
 /// Renames a file; fails rather than replace another.
 bool Move(const std::string& from, const std::string& to);
