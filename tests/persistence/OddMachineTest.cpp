@@ -678,3 +678,68 @@ TEST_F(OddMachine, TheTryToSetAsideAgainTakesOnlyTheFileThatWasDamaged) {
     EXPECT_FALSE(fs::exists(notes + ".damaged")) << "the notes were set aside as the damaged save";
     game.TakeErrors("");
 }
+
+// A read error that may pass, of the disk for one, meets a save's look at the file it replaces, before the new file
+// takes its place or after: once, the look reads again and the save goes as any other; twice, the save fails with
+// that reason and leaves the file as it was. Never is the game's own file taken for another program's and kept.
+TEST_F(OddMachine, APassingReadErrorInASavesLookIsTriedAgainAndToldAsItIs) {
+    if (!CanTrace())
+        GTEST_SKIP() << "No strace here";
+    game.LaunchIntoRoom();
+    Data::game()->deathsDone = 5;
+    ASSERT_TRUE(SaveTheGame());
+    const std::string own = BytesAt(GamePath()), folder = Files::FolderOf(GamePath());
+    const auto setTheStage = [&] {
+        for (const auto& [file, bytes] : FilesUnder(folder))
+            fs::remove(file);
+        std::ofstream(GamePath()) << own;
+    };
+    // 0 saved, 1 saved and told of a change, 2 failed for the read error, 3 failed otherwise.
+    const auto save = [this] {
+        Data::game()->deathsDone = 42;
+        const bool saved = SaveTheGame();
+        const auto says = [&](std::string_view words) {
+            return std::ranges::any_of(game.warnings,
+                                       [&](const std::string& text) { return text.find(words) != text.npos; });
+        };
+        return saved ? (says("changed since") ? 1 : 0) : (says("Input/output error") ? 2 : 3);
+    };
+
+    // The save's reads of the file that it replaces, by their number among the files it opens.
+    setTheStage();
+    const TemporaryFolder logs;
+    const std::string log = logs.path + "/calls.txt";
+    const TracedEnd dry = RunTraced({"-o", log, "-e", "trace=openat"}, save);
+    if (!dry.attached)
+        GTEST_SKIP() << "No tracer can attach here";
+    ASSERT_EQ(dry.ExitCode(), 0);
+    std::vector<int> looks;
+    std::ifstream calls(log);
+    int number = 0;
+    for (std::string line; std::getline(calls, line);) {
+        if (line.find("openat(") == line.npos)
+            continue;
+        ++number;
+        const bool reads = line.find("O_RDONLY") != line.npos && line.find("O_DIRECTORY") == line.npos;
+        if (reads && line.find("GameDataDemo.json") != line.npos)
+            looks.push_back(number);
+    }
+    ASSERT_GE(looks.size(), 3u) << "the first look, the last and the one after the new file took its place";
+
+    for (const int look : looks)
+        for (const int errors : {1, 2}) {
+            setTheStage();
+            const std::string when = errors == 1 ? std::to_string(look) : fmt::format("{}..{}", look, look + 1);
+            const TracedEnd end = RunTraced(
+                {"-o", "/dev/null", "-e", "trace=openat", "-e", "inject=openat:error=EIO:when=" + when}, save);
+            const std::string name = fmt::format("{} read errors at the file opened {}", errors, look);
+            ASSERT_TRUE(end.attached) << name;
+            std::string listing;
+            for (const auto& [file, bytes] : FilesUnder(folder))
+                listing += fs::path(file).filename().string() + " ";
+            EXPECT_EQ(end.ExitCode(), errors == 1 ? 0 : 2) << name << ": " << listing;
+            EXPECT_EQ(listing.find(".damaged"), listing.npos) << name << ": " << listing;
+            EXPECT_EQ(DeathsIn(BytesAt(GamePath())), errors == 1 ? 42 : 5) << name;
+        }
+    game.TakeErrors("");
+}
