@@ -743,3 +743,35 @@ TEST_F(OddMachine, APassingReadErrorInASavesLookIsTriedAgainAndToldAsItIs) {
         }
     game.TakeErrors("");
 }
+
+// A run and settings read from files that go on after their end, where the file system refuses hard links: the copy
+// that the load keeps is written in full, and the file stays under its name, so that a game that ends before its next
+// save finds the same run and settings at the next start.
+TEST_F(OddMachine, WhatGoesOnAfterItsEndStaysInPlaceWithoutHardLinks) {
+    if (!CanTrace())
+        GTEST_SKIP() << "No strace here";
+    ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(GamePath())) &&
+                Files::CreateFolder(Files::FolderOf(game.DataFolder() + kSettingsFile)));
+    std::ofstream(GamePath()) << R"({"gameplayDataHasSession": true, "deathsDone": 7} and my notes)";
+    std::ofstream(game.DataFolder() + kSettingsFile) << "{\"colorblindModeEnabled\": true}\nx\n";
+    // 0 where the start read both, 1 where it did not.
+    const TracedEnd first =
+        RunTraced({"-o", "/dev/null", "-e", "trace=link,linkat", "-e", "inject=link,linkat:error=EPERM"}, [this] {
+            game.LaunchIntoRoom();
+            game.StepSeconds(2);
+            const bool read = Data::game()->deathsDone == 7 && Data::settings().colorblindModeEnabled;
+            return read ? 0 : 1;
+        });
+    if (!first.attached)
+        GTEST_SKIP() << "No tracer can attach here";
+    ASSERT_EQ(first.ExitCode(), 0) << "the first start did not read the run and the settings";
+    std::string listing;
+    for (const auto& [name, bytes] : FilesUnder(game.DataFolder() + "/SaveData"))
+        listing += fs::path(name).filename().string() + " ";
+    game.LaunchIntoRoom();
+    game.TakeErrors("");
+    EXPECT_EQ(Data::game()->deathsDone, 7) << "a new run was started, of " << listing;
+    EXPECT_TRUE(Data::settings().colorblindModeEnabled) << "the settings went back to the defaults, of " << listing;
+    EXPECT_THAT(listing, HasSubstr("GameDataDemo.json.damaged"));
+    EXPECT_THAT(listing, HasSubstr("SettingsDataDemo.json.damaged"));
+}
