@@ -282,6 +282,26 @@ TEST_F(OddMachine, HardLinksAndFoldersThatChangeKindCostNothing) {
 
 namespace {
 
+/// The calls that a tracer logged, in order, each as the name of the call and its count among calls of that name;
+/// without those that `refused` names, which the tracer fails at once.
+std::vector<std::pair<std::string, int>> StepsIn(const std::string& log,
+                                                 const std::function<bool(const std::string& call)>& refused) {
+    std::vector<std::pair<std::string, int>> steps;
+    std::map<std::string, int> counts;
+    std::ifstream calls(log);
+    for (std::string line; std::getline(calls, line);) {
+        const std::size_t start = line.find_first_not_of("0123456789 ");
+        const std::size_t open = line.find('(', start);
+        if (start == line.npos || open == line.npos || line.compare(start, 3, "+++") == 0)
+            continue;
+        const std::string call = line.substr(start, open - start);
+        const int count = ++counts[call];
+        if (!refused(call))
+            steps.emplace_back(call, count);
+    }
+    return steps;
+}
+
 /// A way through a save: whether the file there is the game's own or another program's, and what the file system
 /// refuses, each a path of its own through the save.
 struct SavePath {
@@ -382,21 +402,7 @@ protected:
             return {};
         EXPECT_EQ(end.ExitCode(), GetParam().oneInodeFree && GetParam().othersFile ? 1 : 0)
             << "the save failed, or saved without room for a copy of the other file";
-        std::vector<std::pair<std::string, int>> steps;
-        std::map<std::string, int> counts;
-        std::ifstream calls(log);
-        for (std::string line; std::getline(calls, line);) {
-            const std::size_t start = line.find_first_not_of("0123456789 ");
-            const std::size_t open = line.find('(', start);
-            if (start == line.npos || open == line.npos || line.compare(start, 3, "+++") == 0)
-                continue;
-            const std::string call = line.substr(start, open - start);
-            const int count = ++counts[call];
-            if (!Refused(call))
-                steps.emplace_back(call, count);
-        }
-        fs::remove(log);
-        return steps;
+        return StepsIn(log, [this](const std::string& call) { return Refused(call); });
     }
 };
 
@@ -774,4 +780,64 @@ TEST_F(OddMachine, WhatGoesOnAfterItsEndStaysInPlaceWithoutHardLinks) {
     EXPECT_TRUE(Data::settings().colorblindModeEnabled) << "the settings went back to the defaults, of " << listing;
     EXPECT_THAT(listing, HasSubstr("GameDataDemo.json.damaged"));
     EXPECT_THAT(listing, HasSubstr("SettingsDataDemo.json.damaged"));
+}
+
+// A delete of the run killed at any of its steps, with the game's own file in place or another program's put there
+// after the delete's look: the next start finds a whole run or none under the name, and keeps what the other wrote.
+TEST_F(OddMachine, AKillDuringADeleteLosesNothingAnotherProgramWrote) {
+    if (!CanTrace())
+        GTEST_SKIP() << "No strace here";
+    game.LaunchIntoRoom();
+    Data::game()->deathsDone = 5;
+    ASSERT_TRUE(SaveTheGame());
+    const std::string own = BytesAt(GamePath()), folder = Files::FolderOf(GamePath());
+    for (const bool otherPutsItsFile : {false, true}) {
+        const auto setTheStage = [&] {
+            for (const auto& [file, bytes] : FilesUnder(folder))
+                fs::remove(file);
+            std::ofstream(GamePath()) << own;
+        };
+        const auto deleteTheRun = [otherPutsItsFile] {
+            if (otherPutsItsFile)
+                Files::ForTests::ActBetweenSteps([](Files::ForTests::WriteStep step, const std::string& place) {
+                    if (step == Files::ForTests::WriteStep::Delete) {
+                        std::ofstream(place + ".synced") << kRunC;
+                        fs::rename(place + ".synced", place);
+                    }
+                });
+            return Now(Data::DeleteGameData(0)) ? 0 : 1;
+        };
+        setTheStage();
+        const TemporaryFolder logs;
+        const std::string log = logs.path + "/calls.txt";
+        const TracedEnd dry = RunTraced({"-o", log, "-e", std::string("trace=") + kStepCalls}, deleteTheRun);
+        if (!dry.attached)
+            GTEST_SKIP() << "No tracer can attach here";
+        const auto steps = StepsIn(log, [](const std::string&) { return false; });
+        ASSERT_GE(steps.size(), 1u);
+        for (const auto& [call, count] : steps) {
+            setTheStage();
+            const TracedEnd end = RunTraced(
+                {"-o", "/dev/null", "-e", fmt::format("inject={}:signal=SIGKILL:when={}", call, count)}, deleteTheRun);
+            const std::string step =
+                fmt::format("{}killed at {} number {}", otherPutsItsFile ? "with the other's file, " : "", call, count);
+            ASSERT_TRUE(end.attached) << step;
+            EXPECT_TRUE(end.Killed()) << step;
+            std::string listing;
+            bool othersBefore = false;
+            for (const auto& [file, bytes] : FilesUnder(folder)) {
+                listing += fs::path(file).filename().string() + " ";
+                othersBefore = othersBefore || bytes == kRunC;
+            }
+            PlatformDataMaster::RemoveLeftovers();
+            const int deaths = fs::exists(GamePath()) ? DeathsIn(BytesAt(GamePath())) : 0;
+            EXPECT_TRUE(deaths == 0 || deaths == 5 || deaths == 77)
+                << step << ": the next start finds " << deaths << " deaths under the name, of " << listing;
+            bool othersAfter = false;
+            for (const auto& [file, bytes] : FilesUnder(folder))
+                othersAfter = othersAfter || bytes == kRunC;
+            EXPECT_EQ(othersAfter, othersBefore) << step << ": the next start lost the other's file, of " << listing;
+        }
+    }
+    game.TakeErrors("");
 }
