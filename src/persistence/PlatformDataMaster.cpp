@@ -4,6 +4,7 @@
 #include "engine/core/JsonText.h"
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
+#include "framework/BuildSettings.h"
 #include "framework/PlatformMaster.h"
 #include "framework/Singleton.h"
 #include "persistence/OperationQueue.h"
@@ -75,8 +76,15 @@ void PlatformDataMaster::RemoveLeftovers() {
          {PathGet_VersionFile(), PathGet_SettingsFile(), PathGet_GameDataFile(0), PathGet_AchievementsFile()}) {
         // A whole leftover that differs from the file is kept, since it may be another program's only copy, as after
         // a game ended between taking another program's file out of the save's place and setting it aside.
+        // The achievements are whole where their deciphered text is.
+        const bool enciphered = file == PathGet_AchievementsFile();
         const Files::LeftoversResult settled = Files::RemoveLeftovers(
-            file, [](std::string_view bytes) { return nlohmann::ordered_json::accept(bytes); }, MOST_BYTES_LOADED,
+            file,
+            [enciphered](std::string_view bytes) {
+                return nlohmann::ordered_json::accept(enciphered ? Decrypt(bytes, BuildSettings::achievementsPassword)
+                                                                 : std::string(bytes));
+            },
+            MOST_BYTES_LOADED,
             [](std::string_view leftover, std::string_view standing) {
                 return json_text::SameValue(leftover, standing);
             });

@@ -1,5 +1,6 @@
 #include "engine/system/Files.h"
 #include "engine/system/FilesForTests.h"
+#include "framework/BuildSettings.h"
 #include "persistence/Data.h"
 #include "persistence/GameData.h"
 #include "persistence/PlatformDataMaster.h"
@@ -839,5 +840,37 @@ TEST_F(OddMachine, AKillDuringADeleteLosesNothingAnotherProgramWrote) {
             EXPECT_EQ(othersAfter, othersBefore) << step << ": the next start lost the other's file, of " << listing;
         }
     }
+    game.TakeErrors("");
+}
+
+// A save ended between its steps left a whole file beside the run, or beside the achievements, whose text is
+// enciphered, that differs from what stands there, as another program's file taken out of the save's place would: the
+// next start keeps it aside, says so, and leaves the file in place as it is.
+TEST_F(OddMachine, AWholeLeftoverThatDiffersIsKeptAsideAtTheStart) {
+    const auto enciphered = [](std::string_view text) {
+        return PlatformDataMaster::Encrypt(text, BuildSettings::achievementsPassword);
+    };
+    const std::pair<const char*, std::string> files[] = {
+        {kGameFile, kRunC},
+        {kAchievementsFile, enciphered(R"({"achievementsUnlocked": []})")},
+    };
+    for (const auto& [file, leftover] : files) {
+        const std::string path = game.DataFolder() + file;
+        ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(path)));
+        std::ofstream(Files::FolderOf(path) + "/." + fs::path(path).filename().string() + ".unfinished-write-Ab12Cd")
+            << leftover;
+    }
+    std::ofstream(game.DataFolder() + kGameFile) << kRunB;
+    const std::string achievements = enciphered("{}");
+    std::ofstream(game.DataFolder() + kAchievementsFile) << achievements;
+    game.LaunchIntoRoom();
+    for (const auto& [file, leftover] : files) {
+        const std::string path = game.DataFolder() + file;
+        EXPECT_EQ(BytesAt(path + ".damaged"), leftover) << file;
+        EXPECT_TRUE(std::ranges::any_of(game.warnings, [&](const std::string& text) {
+            return text.find("cut short") != text.npos && text.find(fs::path(path).filename().string()) != text.npos;
+        })) << file;
+    }
+    EXPECT_EQ(Data::game()->deathsDone, 9);
     game.TakeErrors("");
 }
