@@ -1,8 +1,10 @@
 #include "persistence/PlatformDataMaster.h"
 
 #include "debug/ConsolePrompt.h"
+#include "engine/core/JsonText.h"
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
+#include "framework/BuildSettings.h"
 #include "framework/PlatformMaster.h"
 #include "framework/Singleton.h"
 #include "persistence/OperationQueue.h"
@@ -71,9 +73,29 @@ void PlatformDataMaster::RemoveLeftovers() {
     if (!PlatformMaster::PlatformIsComputer())
         return;
     for (const std::string& file :
-         {PathGet_VersionFile(), PathGet_SettingsFile(), PathGet_GameDataFile(0), PathGet_AchievementsFile()})
-        Files::RemoveLeftovers(
-            file, [](std::string_view bytes) { return nlohmann::ordered_json::accept(bytes); }, MOST_BYTES_LOADED);
+         {PathGet_VersionFile(), PathGet_SettingsFile(), PathGet_GameDataFile(0), PathGet_AchievementsFile()}) {
+        // A whole leftover that differs from the file is kept, since it may be another program's only copy, as after
+        // a game ended between taking another program's file out of the save's place and setting it aside.
+        // The achievements are whole where their deciphered text is.
+        const bool enciphered = file == PathGet_AchievementsFile();
+        const Files::LeftoversResult settled = Files::RemoveLeftovers(
+            file,
+            [enciphered](std::string_view bytes) {
+                return nlohmann::ordered_json::accept(enciphered ? Decrypt(bytes, BuildSettings::achievementsPassword)
+                                                                 : std::string(bytes));
+            },
+            MOST_BYTES_LOADED,
+            [](std::string_view leftover, std::string_view standing) {
+                return json_text::SameValue(leftover, standing);
+            });
+        for (const std::string& aside : settled.setAside)
+            ReportWarning(fmt::format("A save that was cut short left a whole file beside {}, which differs from it, "
+                                      "as the game's previous save or another program's file would. It was kept as: {}",
+                                      ShownPath(file), ShownPath(aside)));
+        if (!settled.putInPlace.empty())
+            Log::Warning("A save that was cut short left the only whole copy of {}, which is put back in its place.",
+                         ShownPath(file));
+    }
 }
 
 void PlatformDataMaster::SetAside(const std::string& path, std::string_view why) {

@@ -243,17 +243,29 @@ TEST_F(FileWrites, WhatMeansTheSameIsReplacedAndAnythingElseKept) {
 }
 
 // Where nothing stands at the path, a leftover that holds a whole file is put there, not removed; one cut short is.
-TEST_F(FileWrites, ALeftoverThatHoldsTheOnlyWholeFileIsPutInPlace) {
+// Where a file stands, a whole leftover is removed only where it holds the same bytes, or the same by the caller's
+// test; any other is set aside, since it may be the only copy of what another program wrote.
+TEST_F(FileWrites, ALeftoverThatHoldsTheOnlyWholeFileIsPutInPlaceAndAnotherWholeOneKept) {
     const auto whole = [](std::string_view bytes) { return bytes.ends_with("}"); };
     ASSERT_TRUE(Files::Write(folder + "/.save.json.unfinished-write-aaaaaa", kTheirs));
     ASSERT_TRUE(Files::Write(folder + "/.save.json.unfinished-write-bbbbbb", "{\"cut"));
-    EXPECT_EQ(Files::RemoveLeftovers(path, whole), 1);
+    Files::LeftoversResult settled = Files::RemoveLeftovers(path, whole);
+    EXPECT_EQ(settled.removed, 1);
+    EXPECT_THAT(settled.putInPlace, HasSubstr("aaaaaa"));
     EXPECT_EQ(Files::Read(path).bytes, kTheirs);
     EXPECT_EQ(Everything().size(), 1u) << Listing();
 
     ASSERT_TRUE(Files::Write(folder + "/.save.json.unfinished-write-cccccc", kNew));
-    EXPECT_EQ(Files::RemoveLeftovers(path, whole), 1) << "something stands there";
+    ASSERT_TRUE(Files::Write(folder + "/.save.json.unfinished-write-dddddd", kTheirs));
+    ASSERT_TRUE(Files::Write(folder + "/.save.json.unfinished-write-eeeeee", " {\"run\": 7}"));
+    settled = Files::RemoveLeftovers(path, whole, 1000, [](std::string_view leftover, std::string_view standing) {
+        return leftover.substr(leftover.find_first_not_of(' ')) == standing;
+    });
+    EXPECT_EQ(settled.removed, 2) << "the same bytes, and the same by the caller's test";
+    EXPECT_EQ(settled.setAside, std::vector<std::string>{path + ".damaged"});
     EXPECT_EQ(Files::Read(path).bytes, kTheirs);
+    EXPECT_EQ(Files::Read(path + ".damaged").bytes, kNew);
+    EXPECT_EQ(Everything().size(), 2u) << Listing();
 }
 
 // Where the changed file that the new file replaced can be neither set aside nor put back, it stays under the

@@ -193,7 +193,7 @@ TEST_F(FilesTest, ALinkToWhatIsNoFileStandsForItselfAndLeavesThatAsItIs) {
         const Files::ReadResult read = Files::Read(path);
         EXPECT_EQ(read.status, Files::ReadStatus::Unreadable) << each.name;
         EXPECT_THAT(read.unfollowedLink, HasSubstr(each.kind)) << each.name;
-        EXPECT_EQ(Files::RemoveLeftovers(path), 0) << each.name;
+        EXPECT_EQ(Files::RemoveLeftovers(path).removed, 0) << each.name;
 
         const Files::SetAsideResult aside = Files::SetAside(path);
         EXPECT_EQ(aside.aside, path + ".damaged") << each.name;
@@ -337,7 +337,7 @@ TEST_F(FilesTest, ALongNameSavesThroughALinkAndItsLeftoversAreKnownFromAnyOthers
     // The 254 b's and the 255 b's share the start that their leftovers' names can hold.
     for (const std::string& name : names) {
         const std::string path = folder + "/save-" + name.substr(0, 1) + std::to_string(name.size()) + ".json";
-        EXPECT_EQ(Files::RemoveLeftovers(path), 1) << name.size();
+        EXPECT_EQ(Files::RemoveLeftovers(path).removed, 1) << name.size();
         EXPECT_EQ(Files::Read(folder + "/synced/" + name).bytes, "second");
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder + "/synced"), {}), std::size(names));
@@ -383,7 +383,7 @@ TEST_F(FilesTest, OnlyTheLeftoversOfAFilesOwnWritesAreRemoved) {
     fs::create_symlink(folder + "/synced/real.json", path);
     ASSERT_TRUE(Files::Write(folder + "/synced/real.json", "whole"));
 
-    EXPECT_EQ(Files::RemoveLeftovers(path), 3);
+    EXPECT_EQ(Files::RemoveLeftovers(path).removed, 3);
     for (const char* name : ours)
         EXPECT_FALSE(fs::exists(folder + "/" + name)) << name;
     for (const char* name : others)

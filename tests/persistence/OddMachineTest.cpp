@@ -1,5 +1,6 @@
 #include "engine/system/Files.h"
 #include "engine/system/FilesForTests.h"
+#include "framework/BuildSettings.h"
 #include "persistence/Data.h"
 #include "persistence/GameData.h"
 #include "persistence/PlatformDataMaster.h"
@@ -38,6 +39,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kRunB = R"({"gameplayDataHasSession": true, "deathsDone": 9})";
+/// What another program puts in the save's place while the game saves.
+constexpr const char* kRunC = R"({"gameplayDataHasSession": true, "deathsDone": 77})";
 
 /// The deaths of the run that the bytes hold; -1 where they hold none.
 int DeathsIn(const std::string& bytes) {
@@ -157,6 +160,47 @@ TEST_P(WriteDuringTheSave, IsKept) {
 INSTANTIATE_TEST_SUITE_P(, WriteDuringTheSave, testing::ValuesIn(kOtherWrites),
                          [](const auto& each) { return each.param.name; });
 
+// Another program puts its run in the save's place, or writes it into the save, while the game deletes the run, after
+// the delete has looked at the file: what it wrote is kept, and the player told where.
+TEST_F(OddMachine, AFileWrittenDuringADeleteIsKept) {
+    const std::pair<const char*, void (*)(const std::string& place)> changes[] = {
+        {"put in place",
+         [](const std::string& place) {
+             std::ofstream(place + ".synced") << kRunC;
+             fs::rename(place + ".synced", place);
+         }},
+        {"written in place",
+         [](const std::string& place) {
+             std::ofstream(place, std::ios::in | std::ios::out | std::ios::trunc) << kRunC;
+         }},
+    };
+    game.LaunchIntoRoom();
+    for (const auto& [name, change] : changes) {
+        for (const auto& [file, bytes] : FilesUnder(Files::FolderOf(GamePath())))
+            fs::remove(file);
+        ASSERT_TRUE(SaveTheGame()) << name;
+        Files::ForTests::ActBetweenSteps([change](Files::ForTests::WriteStep step, const std::string& place) {
+            if (step == Files::ForTests::WriteStep::Delete)
+                change(place);
+        });
+        const auto warned = game.warnings.size();
+        const bool deleted = Now(Data::DeleteGameData(0));
+        Files::ForTests::ActBetweenSteps({});
+        std::string listing;
+        int kept = 0;
+        for (const auto& [file, bytes] : FilesUnder(Files::FolderOf(GamePath()))) {
+            listing += fs::path(file).filename().string() + " ";
+            kept += bytes == kRunC ? 1 : 0;
+        }
+        EXPECT_EQ(kept, 1) << name << ": the files after the delete: " << listing;
+        EXPECT_TRUE(std::any_of(game.warnings.begin() + static_cast<std::ptrdiff_t>(warned), game.warnings.end(),
+                                [](const std::string& text) { return text.find("kept as") != text.npos; }))
+            << name << ": nothing was said";
+        EXPECT_TRUE(deleted || fs::exists(GamePath())) << name;
+    }
+    game.TakeErrors("");
+}
+
 // The save is a link to a file on a drive, and the drive is taken away during play: the next save does not land on
 // the disk beneath the mount point, where it would lie hidden once the drive is back.
 TEST_F(OddMachine, ASaveThroughALinkNeverLandsBeneathADriveThatIsTakenAway) {
@@ -239,6 +283,26 @@ TEST_F(OddMachine, HardLinksAndFoldersThatChangeKindCostNothing) {
 
 namespace {
 
+/// The calls that a tracer logged, in order, each as the name of the call and its count among calls of that name;
+/// without those that `refused` names, which the tracer fails at once.
+std::vector<std::pair<std::string, int>> StepsIn(const std::string& log,
+                                                 const std::function<bool(const std::string& call)>& refused) {
+    std::vector<std::pair<std::string, int>> steps;
+    std::map<std::string, int> counts;
+    std::ifstream calls(log);
+    for (std::string line; std::getline(calls, line);) {
+        const std::size_t start = line.find_first_not_of("0123456789 ");
+        const std::size_t open = line.find('(', start);
+        if (start == line.npos || open == line.npos || line.compare(start, 3, "+++") == 0)
+            continue;
+        const std::string call = line.substr(start, open - start);
+        const int count = ++counts[call];
+        if (!refused(call))
+            steps.emplace_back(call, count);
+    }
+    return steps;
+}
+
 /// A way through a save: whether the file there is the game's own or another program's, and what the file system
 /// refuses, each a path of its own through the save.
 struct SavePath {
@@ -248,6 +312,8 @@ struct SavePath {
     bool exchangeRefused;
     /// The data folder is a tmpfs with one inode free, so that a link or a copy finds no room.
     bool oneInodeFree = false;
+    /// Another program puts a file of its own in the save's place in the last instant before the save takes it.
+    bool otherPutsItsFileDuringTheSave = false;
 };
 
 const SavePath kSavePaths[] = {
@@ -259,6 +325,9 @@ const SavePath kSavePaths[] = {
     {"ChangedFileWithoutLinksOrExchange", true, true, true},
     {"OwnFileWithOneInodeFree", false, false, false, true},
     {"ChangedFileWithOneInodeFree", true, false, false, true},
+    {"OtherFilePutInPlaceDuringTheSave", false, false, false, false, true},
+    {"OtherFilePutInPlaceDuringTheSaveWithoutLinks", false, true, false, false, true},
+    {"OtherFilePutInPlaceDuringTheSaveWithoutLinksOrExchange", false, true, true, false, true},
 };
 
 void PrintTo(const SavePath& path, std::ostream* out) {
@@ -308,6 +377,19 @@ protected:
         fs::remove(last);
     }
 
+    /// The save that is killed, with what another program does during it; 0 where it saved.
+    int SaveUnderWay() const {
+        if (GetParam().otherPutsItsFileDuringTheSave)
+            Files::ForTests::ActBetweenSteps([](Files::ForTests::WriteStep step, const std::string& place) {
+                if (step == Files::ForTests::WriteStep::Exchange) {
+                    std::ofstream(place + ".synced") << kRunC;
+                    fs::rename(place + ".synced", place);
+                }
+            });
+        Data::game()->deathsDone = 42;
+        return SaveTheGame() ? 0 : 1;
+    }
+
     /// The save's calls, in order, each as the name of the call and its count among calls of that name.
     std::vector<std::pair<std::string, int>> StepsOfTheSave(const std::string& atTheName) {
         SetTheStage(atTheName);
@@ -316,29 +398,12 @@ protected:
         std::vector<std::string> options{"-o", log, "-e", std::string("trace=") + kStepCalls};
         const std::vector<std::string> refusals = Refusals();
         options.insert(options.end(), refusals.begin(), refusals.end());
-        const TracedEnd end = RunTraced(options, [] {
-            Data::game()->deathsDone = 42;
-            return SaveTheGame() ? 0 : 1;
-        });
+        const TracedEnd end = RunTraced(options, [this] { return SaveUnderWay(); });
         if (!end.attached)
             return {};
         EXPECT_EQ(end.ExitCode(), GetParam().oneInodeFree && GetParam().othersFile ? 1 : 0)
             << "the save failed, or saved without room for a copy of the other file";
-        std::vector<std::pair<std::string, int>> steps;
-        std::map<std::string, int> counts;
-        std::ifstream calls(log);
-        for (std::string line; std::getline(calls, line);) {
-            const std::size_t start = line.find_first_not_of("0123456789 ");
-            const std::size_t open = line.find('(', start);
-            if (start == line.npos || open == line.npos || line.compare(start, 3, "+++") == 0)
-                continue;
-            const std::string call = line.substr(start, open - start);
-            const int count = ++counts[call];
-            if (!Refused(call))
-                steps.emplace_back(call, count);
-        }
-        fs::remove(log);
-        return steps;
+        return StepsIn(log, [this](const std::string& call) { return Refused(call); });
     }
 };
 
@@ -372,24 +437,44 @@ TEST_P(KillDuringTheSave, LeavesAWholeRunToTheNextStart) {
                                          fmt::format("inject={}:signal=SIGKILL:when={}", call, count)};
         const std::vector<std::string> refusals = Refusals();
         options.insert(options.end(), refusals.begin(), refusals.end());
-        const TracedEnd end = RunTraced(options, [] {
-            Data::game()->deathsDone = 42;
-            return SaveTheGame() ? 0 : 1;
-        });
+        const TracedEnd end = RunTraced(options, [this] { return SaveUnderWay(); });
         const std::string step = fmt::format("killed at {} number {}", call, count);
         ASSERT_TRUE(end.attached) << step;
         EXPECT_TRUE(end.Killed()) << step;
 
         std::string listing;
-        for (const auto& [name, bytes] : FilesUnder(Files::FolderOf(GamePath())))
+        std::set<std::string> othersBefore;
+        for (const auto& [name, bytes] : FilesUnder(Files::FolderOf(GamePath()))) {
             listing += fs::path(name).filename().string() + " ";
+            if (bytes == kRunB || bytes == kRunC)
+                othersBefore.insert(bytes);
+        }
+        const auto whole = [&](int deaths) {
+            return deaths == 42 || deaths == (GetParam().othersFile ? 9 : 5) ||
+                   (GetParam().otherPutsItsFileDuringTheSave && deaths == 77);
+        };
         const int standing = DeathsIn(BytesAt(GamePath()));
-        EXPECT_TRUE(standing == 42 || standing == (GetParam().othersFile ? 9 : 5))
-            << step << ": " << standing << " deaths stand under the name, of " << listing;
+        EXPECT_TRUE(whole(standing)) << step << ": " << standing << " deaths stand under the name, of " << listing;
+        const auto warned = game.warnings.size();
         PlatformDataMaster::RemoveLeftovers();
         const int deaths = DeathsIn(BytesAt(GamePath()));
-        EXPECT_TRUE(deaths == 42 || deaths == (GetParam().othersFile ? 9 : 5))
-            << step << ": the next start finds " << deaths << " deaths under the name, of " << listing;
+        EXPECT_TRUE(whole(deaths)) << step << ": the next start finds " << deaths << " deaths under the name, of "
+                                   << listing;
+        std::set<std::string> othersAfter;
+        int setAsideAtTheStart = 0;
+        for (const auto& [name, bytes] : FilesUnder(Files::FolderOf(GamePath()))) {
+            if (bytes == kRunB || bytes == kRunC)
+                othersAfter.insert(bytes);
+            setAsideAtTheStart +=
+                name.find(".damaged") != name.npos && listing.find(fs::path(name).filename().string()) == listing.npos;
+        }
+        EXPECT_EQ(static_cast<int>(
+                      std::count_if(game.warnings.begin() + static_cast<std::ptrdiff_t>(warned), game.warnings.end(),
+                                    [](const std::string& text) { return text.find("cut short") != text.npos; })),
+                  setAsideAtTheStart)
+            << step << ": a leftover was kept at the start without a word, or a word without a leftover";
+        EXPECT_EQ(othersAfter, othersBefore)
+            << step << ": the next start lost what another program wrote, of " << listing;
         if (GetParam().othersFile) {
             int kept = 0;
             for (const auto& [name, bytes] : FilesUnder(Files::FolderOf(GamePath())))
@@ -598,5 +683,194 @@ TEST_F(OddMachine, TheTryToSetAsideAgainTakesOnlyTheFileThatWasDamaged) {
     SaveTheGame();
     EXPECT_EQ(BytesAt(notes), "my notes");
     EXPECT_FALSE(fs::exists(notes + ".damaged")) << "the notes were set aside as the damaged save";
+    game.TakeErrors("");
+}
+
+// A read error that may pass, of the disk for one, meets a save's look at the file it replaces, before the new file
+// takes its place or after: once, the look reads again and the save goes as any other; twice, the save fails with
+// that reason and leaves the file as it was. Never is the game's own file taken for another program's and kept.
+TEST_F(OddMachine, APassingReadErrorInASavesLookIsTriedAgainAndToldAsItIs) {
+    if (!CanTrace())
+        GTEST_SKIP() << "No strace here";
+    game.LaunchIntoRoom();
+    Data::game()->deathsDone = 5;
+    ASSERT_TRUE(SaveTheGame());
+    const std::string own = BytesAt(GamePath()), folder = Files::FolderOf(GamePath());
+    const auto setTheStage = [&] {
+        for (const auto& [file, bytes] : FilesUnder(folder))
+            fs::remove(file);
+        std::ofstream(GamePath()) << own;
+    };
+    // 0 saved, 1 saved and told of a change, 2 failed for the read error, 3 failed otherwise.
+    const auto save = [this] {
+        Data::game()->deathsDone = 42;
+        const bool saved = SaveTheGame();
+        const auto says = [&](std::string_view words) {
+            return std::ranges::any_of(game.warnings,
+                                       [&](const std::string& text) { return text.find(words) != text.npos; });
+        };
+        return saved ? (says("changed since") ? 1 : 0) : (says("Input/output error") ? 2 : 3);
+    };
+
+    // The save's reads of the file that it replaces, by their number among the files it opens.
+    setTheStage();
+    const TemporaryFolder logs;
+    const std::string log = logs.path + "/calls.txt";
+    const TracedEnd dry = RunTraced({"-o", log, "-e", "trace=openat"}, save);
+    if (!dry.attached)
+        GTEST_SKIP() << "No tracer can attach here";
+    ASSERT_EQ(dry.ExitCode(), 0);
+    std::vector<int> looks;
+    std::ifstream calls(log);
+    int number = 0;
+    for (std::string line; std::getline(calls, line);) {
+        if (line.find("openat(") == line.npos)
+            continue;
+        ++number;
+        const bool reads = line.find("O_RDONLY") != line.npos && line.find("O_DIRECTORY") == line.npos;
+        if (reads && line.find("GameDataDemo.json") != line.npos)
+            looks.push_back(number);
+    }
+    ASSERT_GE(looks.size(), 3u) << "the first look, the last and the one after the new file took its place";
+
+    for (const int look : looks)
+        for (const int errors : {1, 2}) {
+            setTheStage();
+            const std::string when = errors == 1 ? std::to_string(look) : fmt::format("{}..{}", look, look + 1);
+            const TracedEnd end = RunTraced(
+                {"-o", "/dev/null", "-e", "trace=openat", "-e", "inject=openat:error=EIO:when=" + when}, save);
+            const std::string name = fmt::format("{} read errors at the file opened {}", errors, look);
+            ASSERT_TRUE(end.attached) << name;
+            std::string listing;
+            for (const auto& [file, bytes] : FilesUnder(folder))
+                listing += fs::path(file).filename().string() + " ";
+            EXPECT_EQ(end.ExitCode(), errors == 1 ? 0 : 2) << name << ": " << listing;
+            EXPECT_EQ(listing.find(".damaged"), listing.npos) << name << ": " << listing;
+            EXPECT_EQ(DeathsIn(BytesAt(GamePath())), errors == 1 ? 42 : 5) << name;
+        }
+    game.TakeErrors("");
+}
+
+// A run and settings read from files that go on after their end, where the file system refuses hard links: the copy
+// that the load keeps is written in full, and the file stays under its name, so that a game that ends before its next
+// save finds the same run and settings at the next start.
+TEST_F(OddMachine, WhatGoesOnAfterItsEndStaysInPlaceWithoutHardLinks) {
+    if (!CanTrace())
+        GTEST_SKIP() << "No strace here";
+    ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(GamePath())) &&
+                Files::CreateFolder(Files::FolderOf(game.DataFolder() + kSettingsFile)));
+    std::ofstream(GamePath()) << R"({"gameplayDataHasSession": true, "deathsDone": 7} and my notes)";
+    std::ofstream(game.DataFolder() + kSettingsFile) << "{\"colorblindModeEnabled\": true}\nx\n";
+    // 0 where the start read both, 1 where it did not.
+    const TracedEnd first =
+        RunTraced({"-o", "/dev/null", "-e", "trace=link,linkat", "-e", "inject=link,linkat:error=EPERM"}, [this] {
+            game.LaunchIntoRoom();
+            game.StepSeconds(2);
+            const bool read = Data::game()->deathsDone == 7 && Data::settings().colorblindModeEnabled;
+            return read ? 0 : 1;
+        });
+    if (!first.attached)
+        GTEST_SKIP() << "No tracer can attach here";
+    ASSERT_EQ(first.ExitCode(), 0) << "the first start did not read the run and the settings";
+    std::string listing;
+    for (const auto& [name, bytes] : FilesUnder(game.DataFolder() + "/SaveData"))
+        listing += fs::path(name).filename().string() + " ";
+    game.LaunchIntoRoom();
+    game.TakeErrors("");
+    EXPECT_EQ(Data::game()->deathsDone, 7) << "a new run was started, of " << listing;
+    EXPECT_TRUE(Data::settings().colorblindModeEnabled) << "the settings went back to the defaults, of " << listing;
+    EXPECT_THAT(listing, HasSubstr("GameDataDemo.json.damaged"));
+    EXPECT_THAT(listing, HasSubstr("SettingsDataDemo.json.damaged"));
+}
+
+// A delete of the run killed at any of its steps, with the game's own file in place or another program's put there
+// after the delete's look: the next start finds a whole run or none under the name, and keeps what the other wrote.
+TEST_F(OddMachine, AKillDuringADeleteLosesNothingAnotherProgramWrote) {
+    if (!CanTrace())
+        GTEST_SKIP() << "No strace here";
+    game.LaunchIntoRoom();
+    Data::game()->deathsDone = 5;
+    ASSERT_TRUE(SaveTheGame());
+    const std::string own = BytesAt(GamePath()), folder = Files::FolderOf(GamePath());
+    for (const bool otherPutsItsFile : {false, true}) {
+        const auto setTheStage = [&] {
+            for (const auto& [file, bytes] : FilesUnder(folder))
+                fs::remove(file);
+            std::ofstream(GamePath()) << own;
+        };
+        const auto deleteTheRun = [otherPutsItsFile] {
+            if (otherPutsItsFile)
+                Files::ForTests::ActBetweenSteps([](Files::ForTests::WriteStep step, const std::string& place) {
+                    if (step == Files::ForTests::WriteStep::Delete) {
+                        std::ofstream(place + ".synced") << kRunC;
+                        fs::rename(place + ".synced", place);
+                    }
+                });
+            return Now(Data::DeleteGameData(0)) ? 0 : 1;
+        };
+        setTheStage();
+        const TemporaryFolder logs;
+        const std::string log = logs.path + "/calls.txt";
+        const TracedEnd dry = RunTraced({"-o", log, "-e", std::string("trace=") + kStepCalls}, deleteTheRun);
+        if (!dry.attached)
+            GTEST_SKIP() << "No tracer can attach here";
+        const auto steps = StepsIn(log, [](const std::string&) { return false; });
+        ASSERT_GE(steps.size(), 1u);
+        for (const auto& [call, count] : steps) {
+            setTheStage();
+            const TracedEnd end = RunTraced(
+                {"-o", "/dev/null", "-e", fmt::format("inject={}:signal=SIGKILL:when={}", call, count)}, deleteTheRun);
+            const std::string step =
+                fmt::format("{}killed at {} number {}", otherPutsItsFile ? "with the other's file, " : "", call, count);
+            ASSERT_TRUE(end.attached) << step;
+            EXPECT_TRUE(end.Killed()) << step;
+            std::string listing;
+            bool othersBefore = false;
+            for (const auto& [file, bytes] : FilesUnder(folder)) {
+                listing += fs::path(file).filename().string() + " ";
+                othersBefore = othersBefore || bytes == kRunC;
+            }
+            PlatformDataMaster::RemoveLeftovers();
+            const int deaths = fs::exists(GamePath()) ? DeathsIn(BytesAt(GamePath())) : 0;
+            EXPECT_TRUE(deaths == 0 || deaths == 5 || deaths == 77)
+                << step << ": the next start finds " << deaths << " deaths under the name, of " << listing;
+            bool othersAfter = false;
+            for (const auto& [file, bytes] : FilesUnder(folder))
+                othersAfter = othersAfter || bytes == kRunC;
+            EXPECT_EQ(othersAfter, othersBefore) << step << ": the next start lost the other's file, of " << listing;
+        }
+    }
+    game.TakeErrors("");
+}
+
+// A save ended between its steps left a whole file beside the run, or beside the achievements, whose text is
+// enciphered, that differs from what stands there, as another program's file taken out of the save's place would: the
+// next start keeps it aside, says so, and leaves the file in place as it is.
+TEST_F(OddMachine, AWholeLeftoverThatDiffersIsKeptAsideAtTheStart) {
+    const auto enciphered = [](std::string_view text) {
+        return PlatformDataMaster::Encrypt(text, BuildSettings::achievementsPassword);
+    };
+    const std::pair<const char*, std::string> files[] = {
+        {kGameFile, kRunC},
+        {kAchievementsFile, enciphered(R"({"achievementsUnlocked": []})")},
+    };
+    for (const auto& [file, leftover] : files) {
+        const std::string path = game.DataFolder() + file;
+        ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(path)));
+        std::ofstream(Files::FolderOf(path) + "/." + fs::path(path).filename().string() + ".unfinished-write-Ab12Cd")
+            << leftover;
+    }
+    std::ofstream(game.DataFolder() + kGameFile) << kRunB;
+    const std::string achievements = enciphered("{}");
+    std::ofstream(game.DataFolder() + kAchievementsFile) << achievements;
+    game.LaunchIntoRoom();
+    for (const auto& [file, leftover] : files) {
+        const std::string path = game.DataFolder() + file;
+        EXPECT_EQ(BytesAt(path + ".damaged"), leftover) << file;
+        EXPECT_TRUE(std::ranges::any_of(game.warnings, [&](const std::string& text) {
+            return text.find("cut short") != text.npos && text.find(fs::path(path).filename().string()) != text.npos;
+        })) << file;
+    }
+    EXPECT_EQ(Data::game()->deathsDone, 9);
     game.TakeErrors("");
 }

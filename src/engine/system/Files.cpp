@@ -22,6 +22,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <random>
 #include <system_error>
 #include <vector>
 
@@ -377,17 +378,34 @@ std::size_t MostBytesAsked(const Stamp& expected, const WriteOptions& options) {
     return static_cast<std::size_t>(std::min<std::uint64_t>(most, std::numeric_limits<std::size_t>::max()));
 }
 
+/// Reads again, once, what could not be read for a cause that may pass.
+ReadResult ReadTwiceIfNeeded(const std::function<ReadResult(std::size_t)>& read, std::size_t most) {
+    ReadResult bytes = read(most);
+    return bytes || !bytes.passing ? bytes : read(most);
+}
+
+/// Why a file could not be read to tell whether it is the one expected, for a cause that may pass, even at a second
+/// try; empty where it could, or failed for good.
+std::string WhyNotTold(const ReadResult& bytes) {
+    return !bytes && bytes.passing ? bytes.reason : "";
+}
+
 /// Whether the file that `now` stamps, whose bytes `read` gives within a bound, is the one expected: by its very bytes
 /// where they are known, since a file written again in place within one tick of the clock keeps its size and time;
-/// otherwise by its identity. Where it is not, the caller may still call it its own, by its meaning.
+/// otherwise by its identity. Where it is not, the caller may still call it its own, by its meaning. `whyNotTold` says
+/// why it could not be read to tell, where that may pass: it is then no other file, nor the expected one.
 bool IsExpected(const Stamp& expected, const Stamp& now, const std::function<ReadResult(std::size_t)>& read,
-                const WriteOptions* options) {
+                const WriteOptions* options, std::string& whyNotTold) {
     if (!expected.present || !now.present)
         return false;
     if (!expected.digest.empty()) {
-        if (now.size == expected.size)
-            if (const ReadResult bytes = read(expected.size); bytes && Digest(bytes.bytes) == expected.digest)
+        if (now.size == expected.size) {
+            const ReadResult bytes = ReadTwiceIfNeeded(read, expected.size);
+            if (bytes && Digest(bytes.bytes) == expected.digest)
                 return true;
+            if (whyNotTold = WhyNotTold(bytes); !whyNotTold.empty())
+                return false;
+        }
     } else if (now.device == expected.device && now.inode == expected.inode && now.size == expected.size &&
                now.modifiedSeconds == expected.modifiedSeconds &&
                now.modifiedNanoseconds == expected.modifiedNanoseconds) {
@@ -395,19 +413,22 @@ bool IsExpected(const Stamp& expected, const Stamp& now, const std::function<Rea
     }
     if (!options || !options->sameMeaning)
         return false;
-    const ReadResult bytes = read(MostBytesAsked(expected, *options));
+    const ReadResult bytes = ReadTwiceIfNeeded(read, MostBytesAsked(expected, *options));
+    whyNotTold = WhyNotTold(bytes);
     return bytes && options->sameMeaning(bytes.bytes);
 }
 
 /// The same, of the file at a path.
-bool IsExpectedAt(const Stamp& expected, const Stamp& now, const std::string& path, const WriteOptions* options) {
+bool IsExpectedAt(const Stamp& expected, const Stamp& now, const std::string& path, const WriteOptions* options,
+                  std::string& whyNotTold) {
     return IsExpected(
-        expected, now, [&](std::size_t most) { return Read(path, most); }, options);
+        expected, now, [&](std::size_t most) { return Read(path, most); }, options, whyNotTold);
 }
 
 /// How what stands at a path differs from what was expected there; empty where it is the same, or where nothing
 /// stands there that a write could cost.
-std::string Difference(const Stamp& expected, const Stamp& now, const std::string& place, const WriteOptions* options) {
+std::string Difference(const Stamp& expected, const Stamp& now, const std::string& place, const WriteOptions* options,
+                       std::string& whyNotTold) {
     if (now.link != expected.link) {
         if (expected.link == LinkState())
             return "a link stands there where there was none";
@@ -419,10 +440,17 @@ std::string Difference(const Stamp& expected, const Stamp& now, const std::strin
         return "";
     if (!expected.present)
         return "a file stands there where there was none";
-    if (IsExpectedAt(expected, now, place, options))
+    if (IsExpectedAt(expected, now, place, options, whyNotTold) || !whyNotTold.empty())
         return "";
     const bool sameFile = now.device == expected.device && now.inode == expected.inode;
     return sameFile ? "the file there was written again by another program" : "another file stands there";
+}
+
+/// Why a write or a delete leaves the file as it is where it cannot be read to tell whether it is the expected one.
+std::string CannotTell(const std::string& reason) {
+    return "the file there cannot be read to tell whether it is the one the game read or wrote, and is left as it "
+           "is: " +
+           reason;
 }
 
 /// What stands at a path that is not what was expected there, of which a copy is kept before anything takes its
@@ -449,7 +477,11 @@ Change ChangeAt(const std::string& path, const Place& place, const Stamp& expect
     if (now.link == expected.link)
         if (std::string why = FolderDifference(expected, place.path); !why.empty())
             return {.whyNotWritten = std::move(why)};
-    Change change{Difference(expected, now, place.path, options), now.link != expected.link ? path : place.path};
+    std::string whyNotTold;
+    Change change{Difference(expected, now, place.path, options, whyNotTold),
+                  now.link != expected.link ? path : place.path};
+    if (!whyNotTold.empty())
+        return {.whyNotWritten = CannotTell(whyNotTold)};
     // A folder is not moved: the write fails on it, and costs nothing.
     if (std::error_code error;
         change.how.empty() || !Taken(change.what) || fs::is_directory(fs::symlink_status(change.what, error)))
@@ -618,26 +650,41 @@ public:
         return lstat(path.c_str(), &now) == 0 && now.st_dev == status.st_dev && now.st_ino == status.st_ino;
     }
 
+    /// Why the file there could not be opened, for a cause that may pass at another try; empty where it could.
+    std::string WhyNotOpened() const { return IsPassing(openError) ? std::generic_category().message(openError) : ""; }
+
     struct stat status {};
+    int openError = 0;
     const bool present;
     const Descriptor file;
 
 private:
     enum class Lease { None, Held, OpenForWriting };
 
-    int OpenFile(const std::string& path) const {
-        return present && S_ISREG(status.st_mode) ? open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)
-                                                  : -1;
+    int OpenFile(const std::string& path) {
+        if (!present || !S_ISREG(status.st_mode))
+            return -1;
+        const int number = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        openError = number < 0 ? errno : 0;
+        return number;
     }
 
     Lease lease = Lease::None;
 };
 
-/// Whether what was held may be dropped: always where it is nothing or has the kept name too; so long as no program
-/// writes it where it is a copy of what is kept, or the file expected; otherwise never.
-enum class Verdict { Keep, Drop, DropIfUnwritten };
+/// Holds what stands at a path, opening it again once where that failed for a cause that may pass.
+void HoldAt(std::optional<Held>& held, const std::string& path) {
+    held.emplace(path);
+    if (!held->WhyNotOpened().empty())
+        held.emplace(path);
+}
 
-Verdict Judge(const Held& held, const Droppable& may, const std::string& heldAt) {
+/// Whether what was held may be dropped: always where it is nothing or has the kept name too; so long as no program
+/// writes it where it is a copy of what is kept, or the file expected; otherwise never. Where it cannot be read to
+/// tell whether it is the file expected, for a cause that may pass, it is none of these, and `whyNotTold` says why.
+enum class Verdict { Keep, Drop, DropIfUnwritten, CannotTell };
+
+Verdict Judge(const Held& held, const Droppable& may, const std::string& heldAt, std::string& whyNotTold) {
     if (!held.present)
         return Verdict::Drop;
     if (may.kept) {
@@ -655,12 +702,16 @@ Verdict Judge(const Held& held, const Droppable& may, const std::string& heldAt)
     }
     if (!may.expected)
         return Verdict::Drop;
+    if (whyNotTold = held.WhyNotOpened(); !whyNotTold.empty())
+        return Verdict::CannotTell;
     if (!held.IsRegular() || !held.Unwritten())
         return Verdict::Keep;
     Stamp now;
     Identify(now, held.status);
     const bool expected = IsExpected(
-        *may.expected, now, [&](std::size_t most) { return ReadFromStart(held.file, most); }, may.options);
+        *may.expected, now, [&](std::size_t most) { return ReadFromStart(held.file, most); }, may.options, whyNotTold);
+    if (!whyNotTold.empty())
+        return Verdict::CannotTell;
     return expected ? Verdict::DropIfUnwritten : Verdict::Keep;
 }
 
@@ -674,15 +725,24 @@ void AddKept(std::string& setAside, const std::string& name) {
 /// stays under the temporary name, which the write then leaves, and says so.
 std::string SettleReplaced(const std::string& temporary, const std::string& place, const Droppable& may,
                            WriteResult& result) {
-    const Held held(temporary);
-    const Verdict verdict = Judge(held, may, temporary);
+    std::optional<Held> holding;
+    HoldAt(holding, temporary);
+    const Held& held = *holding;
+    std::string whyNotTold;
+    const Verdict verdict = Judge(held, may, temporary, whyNotTold);
     BeforeStep(ForTests::WriteStep::AfterReplaced, place);
+    // What cannot be told from the file expected goes back, and the write fails; where it cannot, it is kept.
+    if (verdict == Verdict::CannotTell &&
+        renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) == 0)
+        return CannotTell(whyNotTold);
     // A program that opened it for writing between the look and now is known by the lease.
     const bool drop = verdict == Verdict::Drop || (verdict == Verdict::DropIfUnwritten && held.Unwritten());
     if (drop && (!held.present || (held.NamedAt(temporary) && unlink(temporary.c_str()) == 0)))
         return "";
     if (result.changed.empty())
-        result.changed = "another file took its place during the save";
+        result.changed = verdict == Verdict::CannotTell
+                             ? "it could not be read to tell whether it was the game's own file: " + whyNotTold
+                             : "another file took its place during the save";
     if (const std::string aside = SetAsideAt(temporary, place); !aside.empty()) {
         AddKept(result.setAside, aside);
         return "";
@@ -699,13 +759,18 @@ std::string SettleReplaced(const std::string& temporary, const std::string& plac
 /// before the replacement is replaced unseen.
 std::string ReplaceHolding(const std::string& temporary, const std::string& place, const Droppable& may,
                            WriteResult& result) {
-    const Held held(place);
+    std::optional<Held> holding;
+    HoldAt(holding, place);
+    const Held& held = *holding;
     if (!held.present)
         return RenameAsNew(temporary, place) ? "" : SystemReason();
     if (held.IsFolder())
         return std::generic_category().message(EISDIR);
     Kept kept;
-    const Verdict verdict = Judge(held, may, place);
+    std::string whyNotTold;
+    const Verdict verdict = Judge(held, may, place, whyNotTold);
+    if (verdict == Verdict::CannotTell)
+        return CannotTell(whyNotTold);
     if (verdict == Verdict::Keep) {
         kept = KeepCopyAt(place);
         if (kept.name.empty())
@@ -840,6 +905,96 @@ std::vector<fs::path> LeftoversOf(const fs::path& place) {
     return paths;
 }
 
+/// A name for a write's temporary file beside the place that nothing has yet; empty where none was found.
+std::string FreeTemporaryName(const std::string& place) {
+    static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    for (int tries = 0; tries < 100; ++tries) {
+        std::string name = TemporaryPattern(place);
+        for (std::size_t at = name.size() - kTemporaryLetters; at < name.size(); ++at)
+            name[at] = kLetters[random() % kLetters.size()];
+        if (!Taken(name))
+            return name;
+    }
+    return "";
+}
+
+/// Deletes the expected file at a place: takes what stands there away under a name of the delete's own first, so that
+/// what is looked at is what goes; anything else is set aside, or where it cannot be, put back.
+void TakeAway(const std::string& place, const Stamp& expected, DeleteResult& result) {
+    // A folder is not moved, nor removed: the delete fails on it.
+    if (std::error_code error; fs::is_directory(fs::symlink_status(place, error)))
+        return;
+    const std::string taken = FreeTemporaryName(place);
+    if (taken.empty() || !RenameAsNew(place, taken)) {
+        result.deleted = !Taken(place);
+        return;
+    }
+    std::optional<Held> holding;
+    HoldAt(holding, taken);
+    const Held& held = *holding;
+    std::string whyNotTold;
+    const Verdict verdict =
+        held.IsFolder() ? Verdict::CannotTell : Judge(held, {.expected = &expected}, taken, whyNotTold);
+    // A folder, or what cannot be told from the file expected, goes back, and the delete fails.
+    if (verdict == Verdict::CannotTell && RenameAsNew(taken, place))
+        return;
+    const bool drop = verdict == Verdict::Drop || (verdict == Verdict::DropIfUnwritten && held.Unwritten());
+    if (drop && (!held.present || (held.NamedAt(taken) && unlink(taken.c_str()) == 0))) {
+        SyncFolder(FolderOf(place));
+        result.deleted = !Taken(place);
+        return;
+    }
+    result.changed = "another file took its place, or another program wrote it, during the delete";
+    if (std::string aside = SetAsideAt(taken, place); !aside.empty()) {
+        result.setAside = std::move(aside);
+        result.deleted = !Taken(place);
+    } else if (!RenameAsNew(taken, place)) {
+        // Kept all the same: the next start finds it whole beside the place.
+        result.setAside = taken;
+    }
+}
+
+/// What a leftover is worth beside the file that stands at its place.
+enum class LeftoverWorth { Nothing, OnlyCopy, Other, Unknown };
+
+LeftoverWorth WorthOf(const ReadResult& leftover, const std::string& place,
+                      const std::function<bool(std::string_view bytes)>& isWhole, std::size_t mostBytes,
+                      const std::function<bool(std::string_view, std::string_view)>& same) {
+    if (!leftover)
+        // Too large or closed to the game, it may still be another program's file; a read error may pass.
+        return leftover.passing ? LeftoverWorth::Unknown : LeftoverWorth::Other;
+    if (!isWhole(leftover.bytes))
+        return LeftoverWorth::Nothing;
+    if (!Taken(place))
+        return LeftoverWorth::OnlyCopy;
+    const ReadResult standing = Read(place, mostBytes);
+    if (!standing)
+        return standing.passing ? LeftoverWorth::Unknown : LeftoverWorth::Other;
+    const bool sameAsStanding = standing.bytes == leftover.bytes || (same && same(leftover.bytes, standing.bytes));
+    return sameAsStanding ? LeftoverWorth::Nothing : LeftoverWorth::Other;
+}
+
+/// Removes, puts in place or sets aside one leftover of a write to `place`, as RemoveLeftovers tells.
+void SettleLeftover(const std::string& leftover, const std::string& place,
+                    const std::function<bool(std::string_view bytes)>& isWhole, std::size_t mostBytes,
+                    const std::function<bool(std::string_view, std::string_view)>& same, LeftoversResult& result) {
+    const LeftoverWorth worth =
+        isWhole ? WorthOf(Read(leftover, mostBytes), place, isWhole, mostBytes, same) : LeftoverWorth::Nothing;
+    if (worth == LeftoverWorth::Nothing) {
+        if (std::error_code ignored; fs::remove(leftover, ignored))
+            ++result.removed;
+    } else if (worth == LeftoverWorth::OnlyCopy && RenameAsNew(leftover, place)) {
+        SyncFolder(FolderOf(place));
+        result.putInPlace = leftover;
+    } else if (worth != LeftoverWorth::Unknown) {
+        if (std::string aside = SetAsideAt(leftover, place); !aside.empty()) {
+            SyncFolder(FolderOf(place));
+            result.setAside.push_back(std::move(aside));
+        }
+    }
+}
+
 } // namespace
 
 namespace ForTests {
@@ -913,29 +1068,17 @@ WriteResult Write(const std::string& path, std::string_view bytes, const WriteOp
     return result;
 }
 
-int RemoveLeftovers(const std::string& path, const std::function<bool(std::string_view bytes)>& isWhole,
-                    std::size_t mostBytes) {
-    int removed = 0;
+LeftoversResult RemoveLeftovers(const std::string& path, const std::function<bool(std::string_view bytes)>& isWhole,
+                                std::size_t mostBytes,
+                                const std::function<bool(std::string_view leftover, std::string_view standing)>& same) {
+    LeftoversResult result;
     std::vector<std::string> places{path};
     if (const std::string target = PlaceOf(path).path; target != path)
         places.push_back(target);
-    for (const fs::path place : places) {
-        std::vector<fs::path> leftovers = LeftoversOf(place);
-        // Where nothing stands, as after a write cut short by an older game between its steps, a leftover may hold
-        // the one whole copy there is.
-        if (isWhole && !Taken(place.string()))
-            for (auto leftover = leftovers.begin(); leftover != leftovers.end(); ++leftover)
-                if (const ReadResult read = Read(leftover->string(), mostBytes);
-                    read && isWhole(read.bytes) && RenameAsNew(leftover->string(), place.string())) {
-                    SyncFolder(FolderOf(place.string()));
-                    leftovers.erase(leftover);
-                    break;
-                }
-        for (const fs::path& leftover : leftovers)
-            if (std::error_code ignored; fs::remove(leftover, ignored))
-                ++removed;
-    }
-    return removed;
+    for (const fs::path place : places)
+        for (const fs::path& leftover : LeftoversOf(place))
+            SettleLeftover(leftover.string(), place.string(), isWhole, mostBytes, same, result);
+    return result;
 }
 
 bool Exists(const std::string& path) {
@@ -958,7 +1101,12 @@ DeleteResult Delete(const std::string& path, const Stamp* expected) {
             return result;
         }
     }
-    result.deleted = unlink(place.path.c_str()) == 0 || errno == ENOENT;
+    BeforeStep(ForTests::WriteStep::Delete, place.path);
+    if (!expected || !place.whyNotFollowed.empty()) {
+        result.deleted = unlink(place.path.c_str()) == 0 || errno == ENOENT;
+        return result;
+    }
+    TakeAway(place.path, *expected, result);
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Whole files, read and written at once. Nothing here throws or logs: the caller knows what a failure means.
 /// A path that is a symbolic link stands for its target where that is a regular file, or nothing yet in a folder that
@@ -141,15 +142,29 @@ Stamp Look(const std::string& path);
 /// The MD5 digest of bytes, to tell a file from another of the same length. No guard against a file made to match:
 /// what may write the file may replace it anyway.
 std::string Digest(std::string_view bytes);
-/// Removes what writes to this path that were cut short left beside it, and nothing else; answers how many. Where
-/// nothing stands at the path, the newest of them that `isWhole` takes for a whole file is put there instead, as
-/// the only whole copy there may be; without `isWhole`, every one is removed.
-int RemoveLeftovers(const std::string& path, const std::function<bool(std::string_view bytes)>& isWhole = {},
-                    std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
+struct LeftoversResult {
+    int removed = 0; ///< Leftovers removed as holding nothing of value.
+    /// Where whole leftovers were set aside, each under a ".damaged" name of the path, since they differ from what
+    /// stands there and may be the only copy of what another program wrote.
+    std::vector<std::string> setAside;
+    std::string putInPlace; ///< The leftover put at the path where nothing stood there; empty where none was.
+};
+
+/// Settles what writes to this path that were ended between their steps left beside it, and touches nothing else.
+/// A leftover is removed only where it holds nothing of value: what `isWhole` does not take for a whole file, the very
+/// bytes that stand at the path, or what `same` takes for the same as those. Where nothing stands at the path, the
+/// newest whole one is put there, as the only whole copy there may be; any other whole one is set aside. One that
+/// cannot be read for a cause that may pass is left as it is. Without `isWhole`, every one counts as cut short.
+LeftoversResult
+RemoveLeftovers(const std::string& path, const std::function<bool(std::string_view bytes)>& isWhole = {},
+                std::size_t mostBytes = std::numeric_limits<std::size_t>::max(),
+                const std::function<bool(std::string_view leftover, std::string_view standing)>& same = {});
 
 /// Whether there is a file or folder there, following links.
 bool Exists(const std::string& path);
-/// With `expected`, removes only that file: anything else that stands there is set aside instead.
+/// With `expected`, removes only that file: anything else that stands there is set aside instead. The file is taken
+/// away under a temporary name first and looked at there, so that a file put in its place or written during the delete
+/// is kept; a delete ended in between leaves it as a whole leftover, which RemoveLeftovers puts back.
 DeleteResult Delete(const std::string& path, const Stamp* expected = nullptr);
 /// Renames a file; fails rather than replace another.
 bool Move(const std::string& from, const std::string& to);

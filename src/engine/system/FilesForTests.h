@@ -15,10 +15,12 @@ enum class WriteStep {
     /// What the new file replaces has been looked at, and is about to be dropped or kept: once the new file has taken
     /// its place, or where the file system cannot exchange two names, just before.
     AfterReplaced,
+    /// A delete has looked at what stands at the path, and is about to take it away.
+    Delete,
 };
 
-/// Calls `act` with the step and the path of the file's place before each of those steps of every write of this
-/// process; an empty one ends that.
+/// Calls `act` with the step and the path of the file's place before each of those steps of every write and delete of
+/// this process; an empty one ends that.
 void ActBetweenSteps(std::function<void(WriteStep step, const std::string& place)> act);
 
 } // namespace engine::Files::ForTests
