@@ -59,8 +59,16 @@ bool HoldDataFolder(const std::string& folder) {
                                folder, lock.reason));
             return false;
         }
-        if (lock.outcome == DataFolderLock::Outcome::Failed)
-            std::cerr << "The folder " << name << " cannot be kept from a second game: " << lock.reason << '\n';
+        if (lock.outcome != DataFolderLock::Outcome::Failed)
+            continue;
+        // No save could be had in a folder that is not there, as one behind a link that leads nowhere.
+        if (std::error_code error; !std::filesystem::is_directory(name, error)) {
+            Refuse(fmt::format("Gravemint does not start: the folder {}, where it keeps its saves, cannot be made: "
+                               "{}. Start with --data-dir and a folder that can hold them.",
+                               name, lock.reason));
+            return false;
+        }
+        std::cerr << "The folder " << name << " cannot be kept from a second game: " << lock.reason << '\n';
     }
     return true;
 }
