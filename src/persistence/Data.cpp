@@ -288,6 +288,8 @@ Task<bool> Data::LoadAchievements() {
     });
     if (stored)
         PlatformAPI::_achievementData.ImportFrom(*stored);
+    else if (const std::string why = Storage::WhyNoSaveReplaces(Storage::PathGet_AchievementsFile()); !why.empty())
+        savesOff.push_back({"INTRO_POPUP_SAVES_OFF_ACHIEVEMENTS_DESCR", why});
     co_return stored.has_value();
 }
 

@@ -143,20 +143,39 @@ TEST_F(PassingTrouble, AReadErrorThatStaysAtTheStartIsToldThePlayer) {
     EXPECT_EQ(BytesAt(game.DataFolder() + kGameFile), run);
 }
 
-// The same for the settings: the start says that settings changed in this game are not saved.
-TEST_F(PassingTrouble, SettingsThatStayUnreadAtTheStartAreToldThePlayer) {
+struct UnreadAtTheStart {
+    const char* name;
+    const char* file;
+    const char* asTheGameOpensIt; ///< Below the data folder.
+    const char* told;
+};
+
+constexpr UnreadAtTheStart kUnreadAtTheStart[] = {
+    {"Settings", kSettingsFile, "/SaveData//SettingsData/SettingsDataDemo.json",
+     "The settings could not be read: Input/output error"},
+    {"Achievements", kAchievementsFile, "/SaveData//GameData//_TD/ADD.json",
+     "The achievements could not be read: Input/output error"},
+};
+
+class UnreadFileAtTheStart : public PassingTrouble, public testing::WithParamInterface<UnreadAtTheStart> {};
+
+// The same for the settings and the achievements: the start says that what changes of them in this game is not saved.
+TEST_P(UnreadFileAtTheStart, IsToldThePlayer) {
     if (!CanTrace())
         GTEST_SKIP() << "No strace here";
-    ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(game.DataFolder() + kSettingsFile)));
-    std::ofstream(game.DataFolder() + kSettingsFile) << R"({"volumeMusic": 0.25})";
-    const std::string seen =
-        StartWithReadErrors(game, game.DataFolder() + "/SaveData//SettingsData/SettingsDataDemo.json", "1+");
+    const std::string path = game.DataFolder() + GetParam().file, stored = R"({"volumeMusic": 0.25})";
+    ASSERT_TRUE(Files::CreateFolder(Files::FolderOf(path)));
+    std::ofstream(path) << stored;
+    const std::string seen = StartWithReadErrors(game, game.DataFolder() + GetParam().asTheGameOpensIt, "1+");
     if (seen.empty())
         GTEST_SKIP() << "No read error could be made here";
-    EXPECT_THAT(seen, HasSubstr("The settings could not be read: Input/output error"));
+    EXPECT_THAT(seen, HasSubstr(GetParam().told));
     EXPECT_THAT(seen, HasSubstr("not saved"));
-    EXPECT_EQ(BytesAt(game.DataFolder() + kSettingsFile), R"({"volumeMusic": 0.25})");
+    EXPECT_EQ(BytesAt(path), stored);
 }
+
+INSTANTIATE_TEST_SUITE_P(, UnreadFileAtTheStart, testing::ValuesIn(kUnreadAtTheStart),
+                         [](const auto& each) { return each.param.name; });
 
 // A syncing tool writes the save again after every save, with other line ends, another indentation or its members in
 // another order: the save is the game's own all the same, and no copy is kept aside. One that adds a member of its own
