@@ -7,8 +7,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace Brivo::StorageBackends {
 namespace {
@@ -95,12 +98,38 @@ void RememberFolder(const std::string& folder) {
     folders[folder] = {around, around && Files::Look(folder).device == around->device};
 }
 
+/// A folder's path in one form, whatever slashes it is written with.
+std::filesystem::path Plain(const std::string& folder) {
+    std::filesystem::path plain = std::filesystem::path(folder).lexically_normal();
+    return plain.has_filename() ? plain : plain.parent_path();
+}
+
+/// The folders that the game has seen in this one.
+std::vector<std::pair<const std::string, SeenFolder>*> SeenIn(const std::string& folder) {
+    std::vector<std::pair<const std::string, SeenFolder>*> within;
+    for (auto& each : folders)
+        if (Plain(each.first).parent_path() == Plain(folder))
+            within.push_back(&each);
+    return within;
+}
+
+bool FolderStands(const std::string& folder, SeenFolder& seen);
+
+/// Makes again the folder around `folder` where the game saw it, and it went with it, as a tool that removes empty
+/// folders takes the folders within first; false where it is gone for good.
+bool FolderAroundStands(const std::string& folder) {
+    for (auto& each : folders)
+        if (Plain(each.first) == Plain(folder).parent_path())
+            return FolderStands(each.first, each.second);
+    return true;
+}
+
 /// Whether a folder that the game has seen stands, made again where it is gone and may be. What the game knew of the
 /// files in it went with it: nothing stands there now that a save could cost.
-bool FolderStands(const std::string& folder, const SeenFolder& seen) {
+bool FolderStands(const std::string& folder, SeenFolder& seen) {
     if (Files::Exists(folder))
         return true;
-    if (!seen.onTheSameDrive || AroundOf(folder) != seen.around)
+    if (!FolderAroundStands(folder) || !seen.onTheSameDrive || AroundOf(folder) != seen.around)
         return false;
     if (const Files::FolderResult made = Files::CreateFolder(folder); !made) {
         Log::Warning("The folder {} is gone and cannot be made again: {}", Shown(folder), made.reason);
@@ -111,6 +140,9 @@ bool FolderStands(const std::string& folder, const SeenFolder& seen) {
     for (auto& [path, file] : known)
         if (Files::FolderOf(path) == folder)
             file = {.stamp = Files::Look(path)};
+    // The folders within it, once gone with it, lie in the game's own folder now.
+    for (auto* within : SeenIn(folder))
+        within->second.around = AroundOf(within->first);
     return true;
 }
 

@@ -98,6 +98,32 @@ TEST_F(PassingTrouble, AnEmptyFolderRemovedDuringPlayIsMadeAgainAndItsSettingsKe
     EXPECT_EQ(Data::settings().volumeMusic, 0.25f) << "the next start read other settings";
 }
 
+// A cleaning tool removes the empty folders within empty folders, as the folder of the achievements within that of the
+// run once the run is deleted: each is made again, the outer first, whichever file the game saves first.
+TEST_F(PassingTrouble, EmptyFoldersWithinEmptyFoldersRemovedDuringPlayAreMadeAgain) {
+    for (const bool runFirst : {true, false}) {
+        const TemporaryFolder folder;
+        game.options.dataFolder = folder.path;
+        const pid_t start = fork();
+        if (start == 0) {
+            game.LaunchIntoRoom();
+            ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+            ASSERT_TRUE(Now(Data::DeleteGameData(0)));
+            const std::string runs = game.DataFolder() + "/SaveData/GameData";
+            fs::remove(runs + "/_TD");
+            fs::remove(runs);
+            const auto run = [] { return Now(Data::SaveGame(Data::GameSavingReason::debug)); };
+            const auto achievements = [] { return Now(Data::SaveAchievements()); };
+            const bool first = runFirst ? run() : achievements(), second = runFirst ? achievements() : run();
+            _exit(first && second && fs::exists(game.DataFolder() + kAchievementsFile) ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(start, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << (runFirst ? "the run saved first" : "the achievements saved first");
+    }
+}
+
 // The folder around the save's folder is another than the one found at the start, as an older copy beneath a drive
 // that was taken away would be: the save's folder is not made in it, and the save fails.
 TEST_F(PassingTrouble, AFolderIsNotMadeAgainInAnotherFolderThanTheOneFoundAtTheStart) {
