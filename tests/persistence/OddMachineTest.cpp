@@ -490,6 +490,46 @@ TEST_P(KillDuringTheSave, LeavesAWholeRunToTheNextStart) {
 INSTANTIATE_TEST_SUITE_P(, KillDuringTheSave, testing::ValuesIn(kSavePaths),
                          [](const auto& each) { return each.param.name; });
 
+// A folder of the player's stands at the save's name: the save fails without moving it, so that a game killed at any
+// step of the save leaves the folder under its name, with what it holds, and the next start too.
+TEST_F(OddMachine, AFolderAtTheSavesNameIsNeverMovedEvenByAKill) {
+    if (!CanTrace())
+        GTEST_SKIP() << "No strace here";
+    game.LaunchIntoRoom();
+    ASSERT_TRUE(SaveTheGame());
+    const std::string path = GamePath(), name = fs::path(path).filename().string();
+    const auto setTheStage = [&] {
+        for (const auto& entry : fs::directory_iterator(Files::FolderOf(path)))
+            if (entry.path().filename().string().find(name) != std::string::npos)
+                fs::remove_all(entry.path());
+        fs::create_directory(path);
+        std::ofstream(path + "/inner.txt") << "precious";
+    };
+    const auto save = [] {
+        Data::game()->deathsDone = 42;
+        return SaveTheGame() ? 0 : 1;
+    };
+    setTheStage();
+    const TemporaryFolder logs;
+    const std::string log = logs.path + "/calls.txt";
+    const TracedEnd dry = RunTraced({"-o", log, "-e", std::string("trace=") + kStepCalls}, save);
+    if (!dry.attached)
+        GTEST_SKIP() << "No tracer can attach here";
+    EXPECT_EQ(dry.ExitCode(), 1) << "the save went through the folder";
+    const auto steps = StepsIn(log, [](const std::string&) { return false; });
+    for (const auto& [call, count] : steps) {
+        setTheStage();
+        const TracedEnd end =
+            RunTraced({"-o", "/dev/null", "-e", fmt::format("inject={}:signal=SIGKILL:when={}", call, count)}, save);
+        const std::string step = fmt::format("killed at {} number {}", call, count);
+        ASSERT_TRUE(end.attached) << step;
+        EXPECT_EQ(BytesAt(path + "/inner.txt"), "precious") << step << ": the folder is no longer under its name";
+        PlatformDataMaster::RemoveLeftovers();
+        EXPECT_EQ(BytesAt(path + "/inner.txt"), "precious") << step << ", and started again";
+    }
+    game.TakeErrors("");
+}
+
 // Another program writes a run of the same size in place right after a save, within the same tick of the clock that
 // stamps files, so that the save's size and time look unchanged: it is kept aside all the same.
 TEST_F(OddMachine, ARunOfTheSameSizeWrittenInPlaceAtOnceIsSetAside) {

@@ -482,9 +482,11 @@ Change ChangeAt(const std::string& path, const Place& place, const Stamp& expect
                   now.link != expected.link ? path : place.path};
     if (!whyNotTold.empty())
         return {.whyNotWritten = CannotTell(whyNotTold)};
-    // A folder is not moved: the write fails on it, and costs nothing.
-    if (std::error_code error;
-        change.how.empty() || !Taken(change.what) || fs::is_directory(fs::symlink_status(change.what, error)))
+    // A folder is not moved, not even for an instant that a kill could make lasting: the write fails on it before
+    // any exchange of names, and costs nothing.
+    if (std::error_code error; fs::is_directory(fs::symlink_status(change.what, error)))
+        return {.whyNotWritten = "it is a folder, which a save does not move"};
+    if (change.how.empty() || !Taken(change.what))
         return {};
     return change;
 }
