@@ -160,6 +160,29 @@ TEST_P(WriteDuringTheSave, IsKept) {
 INSTANTIATE_TEST_SUITE_P(, WriteDuringTheSave, testing::ValuesIn(kOtherWrites),
                          [](const auto& each) { return each.param.name; });
 
+// Another program holds the save open for writing, and has written nothing: the save lands, and keeps the file it
+// replaced, since that program may still write into it; the player is told the truth of it, not of another file.
+TEST_F(OddMachine, ASaveHeldOpenForWritingIsKeptAndToldAsItIs) {
+    game.LaunchIntoRoom();
+    ASSERT_TRUE(SaveTheGame());
+    const std::string before = BytesAt(GamePath());
+    const int held = open(GamePath().c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    const auto warned = game.warnings.size();
+    Data::game()->deathsDone = 23;
+    const bool saved = SaveTheGame();
+    close(held);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(DeathsIn(BytesAt(GamePath())), 23);
+    EXPECT_EQ(BytesAt(GamePath() + ".damaged"), before) << "no copy of the file the other program may still write";
+    std::string said;
+    for (auto text = game.warnings.begin() + static_cast<std::ptrdiff_t>(warned); text != game.warnings.end(); ++text)
+        said += *text + "; ";
+    EXPECT_THAT(said, HasSubstr("open for writing"));
+    EXPECT_THAT(said, testing::Not(HasSubstr("another file")));
+    game.TakeErrors("");
+}
+
 // Another program puts its run in the save's place, or writes it into the save, while the game deletes the run, after
 // the delete has looked at the file: what it wrote is kept, and the player told where.
 TEST_F(OddMachine, AFileWrittenDuringADeleteIsKept) {

@@ -717,6 +717,14 @@ Verdict Judge(const Held& held, const Droppable& may, const std::string& heldAt,
     return expected ? Verdict::DropIfUnwritten : Verdict::Keep;
 }
 
+/// Why a write keeps what it replaced, as the player is told: where a program had it open for writing, that is the
+/// cause whatever it holds, since the program may still write into it once it is replaced.
+std::string WhyKept(const Held& held) {
+    return held.IsRegular() && !held.Unwritten()
+               ? "a program had it open for writing during the save, and may still write into it"
+               : "another file took its place during the save";
+}
+
 /// Adds a name under which a file was kept to those of the write.
 void AddKept(std::string& setAside, const std::string& name) {
     setAside = setAside.empty() ? name : setAside + " and " + name;
@@ -744,7 +752,7 @@ std::string SettleReplaced(const std::string& temporary, const std::string& plac
     if (result.changed.empty())
         result.changed = verdict == Verdict::CannotTell
                              ? "it could not be read to tell whether it was the game's own file: " + whyNotTold
-                             : "another file took its place during the save";
+                             : WhyKept(held);
     if (const std::string aside = SetAsideAt(temporary, place); !aside.empty()) {
         AddKept(result.setAside, aside);
         return "";
@@ -778,7 +786,7 @@ std::string ReplaceHolding(const std::string& temporary, const std::string& plac
         if (kept.name.empty())
             return "another file took its place during the save, and no copy of it can be kept: " + kept.reason;
         if (result.changed.empty())
-            result.changed = "another file took its place during the save";
+            result.changed = WhyKept(held);
         AddKept(result.setAside, kept.name);
     }
     BeforeStep(ForTests::WriteStep::AfterReplaced, place);
@@ -794,6 +802,8 @@ std::string ReplaceHolding(const std::string& temporary, const std::string& plac
         unlink(copy.c_str());
         return "another program wrote the file during the save, and no copy of it can be kept: " + SystemReason();
     }
+    if (result.changed.empty())
+        result.changed = WhyKept(held);
     AddKept(result.setAside, aside);
     return "";
 }
