@@ -937,3 +937,49 @@ TEST_F(OddMachine, AWholeLeftoverThatDiffersIsKeptAsideAtTheStart) {
     EXPECT_EQ(Data::game()->deathsDone, 9);
     game.TakeErrors("");
 }
+
+// Nothing stands at the run's name; beside it lie a newer leftover that is JSON but no save, and an older one that
+// holds a whole run: the start puts the run back. And while the file at the name cannot be read, for a cause that may
+// pass, a leftover that holds a whole run stays.
+TEST_F(OddMachine, ALeftoverThatHoldsAWholeRunIsNeverLostAtTheStart) {
+    constexpr const char* kRun = R"({"gameplayDataHasSession": true, "deathsDone": 555})";
+    const std::string folder = Files::FolderOf(GamePath());
+    const std::string older = folder + "/.GameDataDemo.json.unfinished-write-AAAAAA";
+    const std::string newer = folder + "/.GameDataDemo.json.unfinished-write-FFFFFF";
+    const auto runsKept = [&] {
+        int kept = 0;
+        for (const auto& [name, bytes] : FilesUnder(folder))
+            kept += bytes == kRun ? 1 : 0;
+        return kept;
+    };
+    ASSERT_TRUE(Files::CreateFolder(folder));
+    std::ofstream(older) << kRun;
+    std::ofstream(newer) << "[1]";
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(older, now - std::chrono::hours(48));
+    fs::last_write_time(newer, now - std::chrono::hours(1));
+    game.LaunchIntoRoom();
+    EXPECT_EQ(Data::game()->deathsDone, 555);
+    EXPECT_EQ(runsKept(), 1);
+    game.TakeErrors("");
+
+    if (!CanTrace())
+        GTEST_SKIP() << "No strace here";
+    for (const auto& [name, bytes] : FilesUnder(folder))
+        fs::remove(name);
+    std::ofstream(GamePath()) << kRunB;
+    std::ofstream(older) << kRun;
+    const TracedEnd end = RunTraced({"-o", "/dev/null", "-P", PlatformDataMaster::PathGet_GameDataFile(0), "-e",
+                                     "trace=openat", "-e", "inject=openat:error=EIO"},
+                                    [] {
+                                        PlatformDataMaster::RemoveLeftovers();
+                                        return 0;
+                                    });
+    if (!end.attached)
+        GTEST_SKIP() << "No tracer can attach here";
+    EXPECT_EQ(end.ExitCode(), 0);
+    EXPECT_EQ(runsKept(), 1) << "the run in the leftover is gone";
+    EXPECT_TRUE(fs::exists(older)) << "not left for a start that can read the file at the name";
+    EXPECT_EQ(BytesAt(GamePath()), kRunB);
+    game.TakeErrors("");
+}
