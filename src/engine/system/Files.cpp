@@ -378,6 +378,13 @@ std::size_t MostBytesAsked(const Stamp& expected, const WriteOptions& options) {
     return static_cast<std::size_t>(std::min<std::uint64_t>(most, std::numeric_limits<std::size_t>::max()));
 }
 
+/// How large a file a write copies in full at most, where it cannot give it a second name.
+std::size_t MostBytesCopied(const WriteOptions& options) {
+    if (options.mostBytesCopied > 0)
+        return options.mostBytesCopied;
+    return options.expected ? MostBytesAsked(*options.expected, options) : std::numeric_limits<std::size_t>::max();
+}
+
 /// Reads again, once, what could not be read for a cause that may pass.
 ReadResult ReadTwiceIfNeeded(const std::function<ReadResult(std::size_t)>& read, std::size_t most) {
     ReadResult bytes = read(most);
@@ -568,12 +575,13 @@ struct Kept {
     std::string reason;    ///< Why it could not be, in the system's words.
     struct stat status {}; ///< Of the kept name.
     bool sameFile = false; ///< A second name of the very file, not a copy.
+    bool tooLarge = false; ///< It could only be copied, and is larger than the bound on a copy.
 };
 
 /// Keeps a copy of what stands at `path` under the name that a file set aside takes, leaving it in place: as a
 /// second name where the file system has them, so that it keeps a name whatever ends the write; otherwise written in
 /// full beside it, and given that name only then, so that a copy cut short is a leftover, not a kept file.
-Kept KeepCopyAt(const std::string& path) {
+Kept KeepCopyAt(const std::string& path, std::uintmax_t mostBytesCopied = std::numeric_limits<std::uintmax_t>::max()) {
     Kept kept{.name = DamagedName(path)};
     if (linkat(AT_FDCWD, path.c_str(), AT_FDCWD, kept.name.c_str(), 0) == 0) {
         kept.sameFile = lstat(kept.name.c_str(), &kept.status) == 0;
@@ -589,6 +597,10 @@ Kept KeepCopyAt(const std::string& path) {
         const fs::path target = fs::read_symlink(path, error);
         if (error || symlink(target.c_str(), kept.name.c_str()) != 0 || lstat(kept.name.c_str(), &kept.status) != 0)
             kept = {.reason = error ? error.message() : SystemReason()};
+        return kept;
+    }
+    if (S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) > mostBytesCopied) {
+        kept = {.reason = fmt::format("it is larger than {} bytes", mostBytesCopied), .tooLarge = true};
         return kept;
     }
     const Descriptor from(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
@@ -837,12 +849,22 @@ std::string PutInPlace(const std::string& temporary, const Place& place, const C
     // What was expected there may be replaced; anything else only once a copy of it is kept.
     Kept kept;
     if (!change.how.empty() || !place.whyNotFollowed.empty()) {
-        kept = KeepCopyAt(change.how.empty() ? place.path : change.what);
-        if (kept.name.empty())
+        kept = change.how.empty() ? KeepCopyAt(place.path) : KeepCopyAt(change.what, MostBytesCopied(options));
+        if (kept.tooLarge) {
+            // Set aside by its name, and the new file takes the empty place: a write ended in between leaves it kept,
+            // and the new file whole beside the place, which the next start puts there.
+            const std::string aside = SetAsideAt(change.what, change.what);
+            if (aside.empty())
+                return "what stands there changed since it was read, and can be neither copied nor set aside: " +
+                       SystemReason();
+            AddKept(result.setAside, aside);
+        } else if (kept.name.empty()) {
             return change.how.empty()
                        ? "the link there cannot be kept: " + kept.reason
                        : "what stands there changed since it was read, and no copy of it can be kept: " + kept.reason;
-        AddKept(result.setAside, kept.name);
+        } else {
+            AddKept(result.setAside, kept.name);
+        }
     }
     if (!options.expected && kept.name.empty()) {
         BeforeStep(ForTests::WriteStep::Exchange, place.path);

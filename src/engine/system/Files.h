@@ -101,6 +101,10 @@ struct WriteOptions {
     std::function<bool(std::string_view bytes)> sameMeaning;
     /// Zero for four times the expected size and 64 KiB more.
     std::size_t mostBytesAsked = 0;
+    /// Where the file system has no second names, what a write keeps of another file is copied in full first; a file
+    /// larger than this, which no reader of the caller's takes, is set aside by its name instead, so that the write
+    /// neither stalls on it nor fills the disk. Zero for the bound of `mostBytesAsked`.
+    std::size_t mostBytesCopied = 0;
     /// Whether a missing folder is made, with its parents; otherwise the write fails.
     bool createFolder = true;
 };
