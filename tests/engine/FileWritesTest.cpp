@@ -316,6 +316,31 @@ TEST_F(FileWrites, WithoutSecondNamesAFileTooLargeToReadIsSetAsideNotCopied) {
         EXPECT_EQ(kept.size, large ? 1u << 30 : std::string_view(kTheirs).size()) << name << ": " << Listing();
         EXPECT_EQ(kept.inode == inode, large) << name << ": renamed where it is large, copied where it is small";
     }
+
+    // Killed at each of its renames, the write leaves the large file kept, and the next start finds a whole file.
+    for (int kill = 1; kill <= 3; ++kill) {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        const Files::WriteResult first = Files::Write(path, kOurs);
+        ASSERT_TRUE(first);
+        ReplaceAtOnce(path, kTheirs);
+        fs::resize_file(path, 1 << 30);
+        const auto inode = Files::Look(path).inode;
+        const TracedEnd end = RunTraced({"-o", "/dev/null", "-e", "inject=link,linkat:error=EPERM", "-e",
+                                         fmt::format("inject=renameat2:signal=SIGKILL:when={}", kill)},
+                                        [&] { return Files::Write(path, kNew, {.expected = &first.stamp}) ? 0 : 1; });
+        ASSERT_TRUE(end.attached);
+        EXPECT_TRUE(end.Killed()) << "rename " << kill;
+        Files::RemoveLeftovers(
+            path, [](std::string_view bytes) { return bytes.starts_with("{"); }, 1 << 20);
+        int found = 0;
+        for (const auto& entry : fs::directory_iterator(folder))
+            found += Files::Look(entry.path().string()).inode == inode ? 1 : 0;
+        EXPECT_EQ(found, 1) << "killed at rename " << kill << ": " << Listing();
+        const std::string standing = Files::Read(path, 1 << 20).bytes;
+        EXPECT_TRUE(standing == kNew || Files::Look(path).inode == inode)
+            << "killed at rename " << kill << ": " << Listing();
+    }
 }
 
 } // namespace
