@@ -181,6 +181,28 @@ TEST_F(OddMachine, ASaveHeldOpenForWritingIsKeptAndToldAsItIs) {
     EXPECT_THAT(said, HasSubstr("open for writing"));
     EXPECT_THAT(said, testing::Not(HasSubstr("another file")));
     game.TakeErrors("");
+
+    // So too where the file system cannot exchange two names: 0 where the save said so, 1 where it said otherwise.
+    if (!CanTrace())
+        GTEST_SKIP() << "No strace here";
+    fs::remove(GamePath() + ".damaged");
+    const TracedEnd end =
+        RunTraced({"-o", "/dev/null", "-e", "trace=renameat2", "-e", "inject=renameat2:error=EINVAL"}, [this] {
+            const int writer = open(GamePath().c_str(), O_WRONLY | O_CLOEXEC);
+            const auto before = game.warnings.size();
+            Data::game()->deathsDone = 24;
+            const bool saved = SaveTheGame();
+            close(writer);
+            const bool told = std::any_of(game.warnings.begin() + static_cast<std::ptrdiff_t>(before),
+                                          game.warnings.end(), [](const std::string& text) {
+                                              return text.find("open for writing") != text.npos &&
+                                                     text.find("another file") == text.npos;
+                                          });
+            return saved && told && fs::exists(GamePath() + ".damaged") ? 0 : 1;
+        });
+    if (!end.attached)
+        GTEST_SKIP() << "No tracer can attach here";
+    EXPECT_EQ(end.ExitCode(), 0) << "without the exchange of names";
 }
 
 // Another program puts its run in the save's place, or writes it into the save, while the game deletes the run, after
