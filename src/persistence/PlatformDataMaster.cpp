@@ -81,8 +81,11 @@ void PlatformDataMaster::RemoveLeftovers() {
         const Files::LeftoversResult settled = Files::RemoveLeftovers(
             file,
             [enciphered](std::string_view bytes) {
-                return nlohmann::ordered_json::accept(enciphered ? Decrypt(bytes, BuildSettings::achievementsPassword)
-                                                                 : std::string(bytes));
+                // Whole as a save, which is a JSON object: any other JSON, such as [1], is none.
+                const std::string text =
+                    enciphered ? Decrypt(bytes, BuildSettings::achievementsPassword) : std::string(bytes);
+                const std::size_t start = text.find_first_not_of(" \t\r\n");
+                return start != std::string::npos && text[start] == '{' && nlohmann::ordered_json::accept(text);
             },
             MOST_BYTES_LOADED,
             [](std::string_view leftover, std::string_view standing) {

@@ -287,5 +287,61 @@ TEST_F(FileWrites, AReplacedFileThatCanBeNeitherSetAsideNorPutBackStays) {
     EXPECT_EQ(Holding(kTheirs), 1) << Listing();
 }
 
+// Where the file system refuses second names, another program's file at the path is kept as a copy written in full,
+// but one larger than the caller would ever read, here a sparse one, is set aside by its name instead: the write
+// neither stalls nor fills the disk with a copy, and the new file lands.
+TEST_F(FileWrites, WithoutSecondNamesAFileTooLargeToReadIsSetAsideNotCopied) {
+    if (!CanTrace())
+        GTEST_SKIP() << "No strace here";
+    for (const bool large : {false, true}) {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        const Files::WriteResult first = Files::Write(path, kOurs);
+        ASSERT_TRUE(first);
+        ReplaceAtOnce(path, kTheirs);
+        if (large)
+            fs::resize_file(path, 1 << 30);
+        const auto inode = Files::Look(path).inode;
+        const TracedEnd end =
+            RunTraced({"-o", "/dev/null", "-e", "trace=link,linkat", "-e", "inject=link,linkat:error=EPERM"}, [&] {
+                const Files::WriteResult written = Files::Write(path, kNew, {.expected = &first.stamp});
+                return written ? 0 : 1;
+            });
+        if (!end.attached)
+            GTEST_SKIP() << "No tracer can attach here";
+        const std::string name = large ? "large" : "small";
+        EXPECT_EQ(end.ExitCode(), 0) << name;
+        EXPECT_EQ(Files::Read(path).bytes, kNew) << name;
+        const Files::Stamp kept = Files::Look(path + ".damaged");
+        EXPECT_EQ(kept.size, large ? 1u << 30 : std::string_view(kTheirs).size()) << name << ": " << Listing();
+        EXPECT_EQ(kept.inode == inode, large) << name << ": renamed where it is large, copied where it is small";
+    }
+
+    // Killed at each of its renames, the write leaves the large file kept, and the next start finds a whole file.
+    for (int kill = 1; kill <= 3; ++kill) {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        const Files::WriteResult first = Files::Write(path, kOurs);
+        ASSERT_TRUE(first);
+        ReplaceAtOnce(path, kTheirs);
+        fs::resize_file(path, 1 << 30);
+        const auto inode = Files::Look(path).inode;
+        const TracedEnd end = RunTraced({"-o", "/dev/null", "-e", "inject=link,linkat:error=EPERM", "-e",
+                                         fmt::format("inject=renameat2:signal=SIGKILL:when={}", kill)},
+                                        [&] { return Files::Write(path, kNew, {.expected = &first.stamp}) ? 0 : 1; });
+        ASSERT_TRUE(end.attached);
+        EXPECT_TRUE(end.Killed()) << "rename " << kill;
+        Files::RemoveLeftovers(
+            path, [](std::string_view bytes) { return bytes.starts_with("{"); }, 1 << 20);
+        int found = 0;
+        for (const auto& entry : fs::directory_iterator(folder))
+            found += Files::Look(entry.path().string()).inode == inode ? 1 : 0;
+        EXPECT_EQ(found, 1) << "killed at rename " << kill << ": " << Listing();
+        const std::string standing = Files::Read(path, 1 << 20).bytes;
+        EXPECT_TRUE(standing == kNew || Files::Look(path).inode == inode)
+            << "killed at rename " << kill << ": " << Listing();
+    }
+}
+
 } // namespace
 } // namespace engine

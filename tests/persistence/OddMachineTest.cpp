@@ -160,6 +160,51 @@ TEST_P(WriteDuringTheSave, IsKept) {
 INSTANTIATE_TEST_SUITE_P(, WriteDuringTheSave, testing::ValuesIn(kOtherWrites),
                          [](const auto& each) { return each.param.name; });
 
+// Another program holds the save open for writing, and has written nothing: the save lands, and keeps the file it
+// replaced, since that program may still write into it; the player is told the truth of it, not of another file.
+TEST_F(OddMachine, ASaveHeldOpenForWritingIsKeptAndToldAsItIs) {
+    game.LaunchIntoRoom();
+    ASSERT_TRUE(SaveTheGame());
+    const std::string before = BytesAt(GamePath());
+    const int held = open(GamePath().c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    const auto warned = game.warnings.size();
+    Data::game()->deathsDone = 23;
+    const bool saved = SaveTheGame();
+    close(held);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(DeathsIn(BytesAt(GamePath())), 23);
+    EXPECT_EQ(BytesAt(GamePath() + ".damaged"), before) << "no copy of the file the other program may still write";
+    std::string said;
+    for (auto text = game.warnings.begin() + static_cast<std::ptrdiff_t>(warned); text != game.warnings.end(); ++text)
+        said += *text + "; ";
+    EXPECT_THAT(said, HasSubstr("open for writing"));
+    EXPECT_THAT(said, testing::Not(HasSubstr("another file")));
+    game.TakeErrors("");
+
+    // So too where the file system cannot exchange two names: 0 where the save said so, 1 where it said otherwise.
+    if (!CanTrace())
+        GTEST_SKIP() << "No strace here";
+    fs::remove(GamePath() + ".damaged");
+    const TracedEnd end =
+        RunTraced({"-o", "/dev/null", "-e", "trace=renameat2", "-e", "inject=renameat2:error=EINVAL"}, [this] {
+            const int writer = open(GamePath().c_str(), O_WRONLY | O_CLOEXEC);
+            const auto before = game.warnings.size();
+            Data::game()->deathsDone = 24;
+            const bool saved = SaveTheGame();
+            close(writer);
+            const bool told = std::any_of(game.warnings.begin() + static_cast<std::ptrdiff_t>(before),
+                                          game.warnings.end(), [](const std::string& text) {
+                                              return text.find("open for writing") != text.npos &&
+                                                     text.find("another file") == text.npos;
+                                          });
+            return saved && told && fs::exists(GamePath() + ".damaged") ? 0 : 1;
+        });
+    if (!end.attached)
+        GTEST_SKIP() << "No tracer can attach here";
+    EXPECT_EQ(end.ExitCode(), 0) << "without the exchange of names";
+}
+
 // Another program puts its run in the save's place, or writes it into the save, while the game deletes the run, after
 // the delete has looked at the file: what it wrote is kept, and the player told where.
 TEST_F(OddMachine, AFileWrittenDuringADeleteIsKept) {
@@ -489,6 +534,46 @@ TEST_P(KillDuringTheSave, LeavesAWholeRunToTheNextStart) {
 
 INSTANTIATE_TEST_SUITE_P(, KillDuringTheSave, testing::ValuesIn(kSavePaths),
                          [](const auto& each) { return each.param.name; });
+
+// A folder of the player's stands at the save's name: the save fails without moving it, so that a game killed at any
+// step of the save leaves the folder under its name, with what it holds, and the next start too.
+TEST_F(OddMachine, AFolderAtTheSavesNameIsNeverMovedEvenByAKill) {
+    if (!CanTrace())
+        GTEST_SKIP() << "No strace here";
+    game.LaunchIntoRoom();
+    ASSERT_TRUE(SaveTheGame());
+    const std::string path = GamePath(), name = fs::path(path).filename().string();
+    const auto setTheStage = [&] {
+        for (const auto& entry : fs::directory_iterator(Files::FolderOf(path)))
+            if (entry.path().filename().string().find(name) != std::string::npos)
+                fs::remove_all(entry.path());
+        fs::create_directory(path);
+        std::ofstream(path + "/inner.txt") << "precious";
+    };
+    const auto save = [] {
+        Data::game()->deathsDone = 42;
+        return SaveTheGame() ? 0 : 1;
+    };
+    setTheStage();
+    const TemporaryFolder logs;
+    const std::string log = logs.path + "/calls.txt";
+    const TracedEnd dry = RunTraced({"-o", log, "-e", std::string("trace=") + kStepCalls}, save);
+    if (!dry.attached)
+        GTEST_SKIP() << "No tracer can attach here";
+    EXPECT_EQ(dry.ExitCode(), 1) << "the save went through the folder";
+    const auto steps = StepsIn(log, [](const std::string&) { return false; });
+    for (const auto& [call, count] : steps) {
+        setTheStage();
+        const TracedEnd end =
+            RunTraced({"-o", "/dev/null", "-e", fmt::format("inject={}:signal=SIGKILL:when={}", call, count)}, save);
+        const std::string step = fmt::format("killed at {} number {}", call, count);
+        ASSERT_TRUE(end.attached) << step;
+        EXPECT_EQ(BytesAt(path + "/inner.txt"), "precious") << step << ": the folder is no longer under its name";
+        PlatformDataMaster::RemoveLeftovers();
+        EXPECT_EQ(BytesAt(path + "/inner.txt"), "precious") << step << ", and started again";
+    }
+    game.TakeErrors("");
+}
 
 // Another program writes a run of the same size in place right after a save, within the same tick of the clock that
 // stamps files, so that the save's size and time look unchanged: it is kept aside all the same.
@@ -872,5 +957,51 @@ TEST_F(OddMachine, AWholeLeftoverThatDiffersIsKeptAsideAtTheStart) {
         })) << file;
     }
     EXPECT_EQ(Data::game()->deathsDone, 9);
+    game.TakeErrors("");
+}
+
+// Nothing stands at the run's name; beside it lie a newer leftover that is JSON but no save, and an older one that
+// holds a whole run: the start puts the run back. And while the file at the name cannot be read, for a cause that may
+// pass, a leftover that holds a whole run stays.
+TEST_F(OddMachine, ALeftoverThatHoldsAWholeRunIsNeverLostAtTheStart) {
+    constexpr const char* kRun = R"({"gameplayDataHasSession": true, "deathsDone": 555})";
+    const std::string folder = Files::FolderOf(GamePath());
+    const std::string older = folder + "/.GameDataDemo.json.unfinished-write-AAAAAA";
+    const std::string newer = folder + "/.GameDataDemo.json.unfinished-write-FFFFFF";
+    const auto runsKept = [&] {
+        int kept = 0;
+        for (const auto& [name, bytes] : FilesUnder(folder))
+            kept += bytes == kRun ? 1 : 0;
+        return kept;
+    };
+    ASSERT_TRUE(Files::CreateFolder(folder));
+    std::ofstream(older) << kRun;
+    std::ofstream(newer) << "[1]";
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(older, now - std::chrono::hours(48));
+    fs::last_write_time(newer, now - std::chrono::hours(1));
+    game.LaunchIntoRoom();
+    EXPECT_EQ(Data::game()->deathsDone, 555);
+    EXPECT_EQ(runsKept(), 1);
+    game.TakeErrors("");
+
+    if (!CanTrace())
+        GTEST_SKIP() << "No strace here";
+    for (const auto& [name, bytes] : FilesUnder(folder))
+        fs::remove(name);
+    std::ofstream(GamePath()) << kRunB;
+    std::ofstream(older) << kRun;
+    const TracedEnd end = RunTraced({"-o", "/dev/null", "-P", PlatformDataMaster::PathGet_GameDataFile(0), "-e",
+                                     "trace=openat", "-e", "inject=openat:error=EIO"},
+                                    [] {
+                                        PlatformDataMaster::RemoveLeftovers();
+                                        return 0;
+                                    });
+    if (!end.attached)
+        GTEST_SKIP() << "No tracer can attach here";
+    EXPECT_EQ(end.ExitCode(), 0);
+    EXPECT_EQ(runsKept(), 1) << "the run in the leftover is gone";
+    EXPECT_TRUE(fs::exists(older)) << "not left for a start that can read the file at the name";
+    EXPECT_EQ(BytesAt(GamePath()), kRunB);
     game.TakeErrors("");
 }

@@ -378,6 +378,13 @@ std::size_t MostBytesAsked(const Stamp& expected, const WriteOptions& options) {
     return static_cast<std::size_t>(std::min<std::uint64_t>(most, std::numeric_limits<std::size_t>::max()));
 }
 
+/// How large a file a write copies in full at most, where it cannot give it a second name.
+std::size_t MostBytesCopied(const WriteOptions& options) {
+    if (options.mostBytesCopied > 0)
+        return options.mostBytesCopied;
+    return options.expected ? MostBytesAsked(*options.expected, options) : std::numeric_limits<std::size_t>::max();
+}
+
 /// Reads again, once, what could not be read for a cause that may pass.
 ReadResult ReadTwiceIfNeeded(const std::function<ReadResult(std::size_t)>& read, std::size_t most) {
     ReadResult bytes = read(most);
@@ -482,9 +489,11 @@ Change ChangeAt(const std::string& path, const Place& place, const Stamp& expect
                   now.link != expected.link ? path : place.path};
     if (!whyNotTold.empty())
         return {.whyNotWritten = CannotTell(whyNotTold)};
-    // A folder is not moved: the write fails on it, and costs nothing.
-    if (std::error_code error;
-        change.how.empty() || !Taken(change.what) || fs::is_directory(fs::symlink_status(change.what, error)))
+    // A folder is not moved, not even for an instant that a kill could make lasting: the write fails on it before
+    // any exchange of names, and costs nothing.
+    if (std::error_code error; fs::is_directory(fs::symlink_status(change.what, error)))
+        return {.whyNotWritten = "it is a folder, which a save does not move"};
+    if (change.how.empty() || !Taken(change.what))
         return {};
     return change;
 }
@@ -566,12 +575,13 @@ struct Kept {
     std::string reason;    ///< Why it could not be, in the system's words.
     struct stat status {}; ///< Of the kept name.
     bool sameFile = false; ///< A second name of the very file, not a copy.
+    bool tooLarge = false; ///< It could only be copied, and is larger than the bound on a copy.
 };
 
 /// Keeps a copy of what stands at `path` under the name that a file set aside takes, leaving it in place: as a
 /// second name where the file system has them, so that it keeps a name whatever ends the write; otherwise written in
 /// full beside it, and given that name only then, so that a copy cut short is a leftover, not a kept file.
-Kept KeepCopyAt(const std::string& path) {
+Kept KeepCopyAt(const std::string& path, std::uintmax_t mostBytesCopied = std::numeric_limits<std::uintmax_t>::max()) {
     Kept kept{.name = DamagedName(path)};
     if (linkat(AT_FDCWD, path.c_str(), AT_FDCWD, kept.name.c_str(), 0) == 0) {
         kept.sameFile = lstat(kept.name.c_str(), &kept.status) == 0;
@@ -587,6 +597,10 @@ Kept KeepCopyAt(const std::string& path) {
         const fs::path target = fs::read_symlink(path, error);
         if (error || symlink(target.c_str(), kept.name.c_str()) != 0 || lstat(kept.name.c_str(), &kept.status) != 0)
             kept = {.reason = error ? error.message() : SystemReason()};
+        return kept;
+    }
+    if (S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) > mostBytesCopied) {
+        kept = {.reason = fmt::format("it is larger than {} bytes", mostBytesCopied), .tooLarge = true};
         return kept;
     }
     const Descriptor from(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
@@ -715,6 +729,14 @@ Verdict Judge(const Held& held, const Droppable& may, const std::string& heldAt,
     return expected ? Verdict::DropIfUnwritten : Verdict::Keep;
 }
 
+/// Why a write keeps what it replaced, as the player is told: where a program had it open for writing, that is the
+/// cause whatever it holds, since the program may still write into it once it is replaced.
+std::string WhyKept(const Held& held) {
+    return held.IsRegular() && !held.Unwritten()
+               ? "a program had it open for writing during the save, and may still write into it"
+               : "another file took its place during the save";
+}
+
 /// Adds a name under which a file was kept to those of the write.
 void AddKept(std::string& setAside, const std::string& name) {
     setAside = setAside.empty() ? name : setAside + " and " + name;
@@ -742,7 +764,7 @@ std::string SettleReplaced(const std::string& temporary, const std::string& plac
     if (result.changed.empty())
         result.changed = verdict == Verdict::CannotTell
                              ? "it could not be read to tell whether it was the game's own file: " + whyNotTold
-                             : "another file took its place during the save";
+                             : WhyKept(held);
     if (const std::string aside = SetAsideAt(temporary, place); !aside.empty()) {
         AddKept(result.setAside, aside);
         return "";
@@ -776,7 +798,7 @@ std::string ReplaceHolding(const std::string& temporary, const std::string& plac
         if (kept.name.empty())
             return "another file took its place during the save, and no copy of it can be kept: " + kept.reason;
         if (result.changed.empty())
-            result.changed = "another file took its place during the save";
+            result.changed = WhyKept(held);
         AddKept(result.setAside, kept.name);
     }
     BeforeStep(ForTests::WriteStep::AfterReplaced, place);
@@ -792,6 +814,8 @@ std::string ReplaceHolding(const std::string& temporary, const std::string& plac
         unlink(copy.c_str());
         return "another program wrote the file during the save, and no copy of it can be kept: " + SystemReason();
     }
+    if (result.changed.empty())
+        result.changed = WhyKept(held);
     AddKept(result.setAside, aside);
     return "";
 }
@@ -825,12 +849,22 @@ std::string PutInPlace(const std::string& temporary, const Place& place, const C
     // What was expected there may be replaced; anything else only once a copy of it is kept.
     Kept kept;
     if (!change.how.empty() || !place.whyNotFollowed.empty()) {
-        kept = KeepCopyAt(change.how.empty() ? place.path : change.what);
-        if (kept.name.empty())
+        kept = change.how.empty() ? KeepCopyAt(place.path) : KeepCopyAt(change.what, MostBytesCopied(options));
+        if (kept.tooLarge) {
+            // Set aside by its name, and the new file takes the empty place: a write ended in between leaves it kept,
+            // and the new file whole beside the place, which the next start puts there.
+            const std::string aside = SetAsideAt(change.what, change.what);
+            if (aside.empty())
+                return "what stands there changed since it was read, and can be neither copied nor set aside: " +
+                       SystemReason();
+            AddKept(result.setAside, aside);
+        } else if (kept.name.empty()) {
             return change.how.empty()
                        ? "the link there cannot be kept: " + kept.reason
                        : "what stands there changed since it was read, and no copy of it can be kept: " + kept.reason;
-        AddKept(result.setAside, kept.name);
+        } else {
+            AddKept(result.setAside, kept.name);
+        }
     }
     if (!options.expected && kept.name.empty()) {
         BeforeStep(ForTests::WriteStep::Exchange, place.path);

@@ -101,6 +101,10 @@ struct WriteOptions {
     std::function<bool(std::string_view bytes)> sameMeaning;
     /// Zero for four times the expected size and 64 KiB more.
     std::size_t mostBytesAsked = 0;
+    /// Where the file system has no second names, what a write keeps of another file is copied in full first; a file
+    /// larger than this, which no reader of the caller's takes, is set aside by its name instead, so that the write
+    /// neither stalls on it nor fills the disk. Zero for the bound of `mostBytesAsked`.
+    std::size_t mostBytesCopied = 0;
     /// Whether a missing folder is made, with its parents; otherwise the write fails.
     bool createFolder = true;
 };
@@ -134,7 +138,9 @@ struct SetAsideResult {
 ReadResult Read(const std::string& path, std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
 /// Replaces the file. A file that replaces another takes its permissions, those of a followed link's target; only a
 /// file that did not exist gets those of a new file. Where a file stood, at every moment, whatever ends the write, a
-/// whole file stands at the path: the old one, what another program put there, or the new one. A target whose name
+/// whole file stands at the path: the old one, what another program put there, or the new one; save where another
+/// file too large to copy is set aside by its name, as `mostBytesCopied` tells, when for an instant nothing stands
+/// there, and a write ended then leaves the new file whole beside the path, for RemoveLeftovers. A target whose name
 /// is too long to be given a temporary name beside it is given a shortened one.
 [[nodiscard]] WriteResult Write(const std::string& path, std::string_view bytes, const WriteOptions& options = {});
 /// What stands at a path now, without its digest.
