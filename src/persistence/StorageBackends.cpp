@@ -221,6 +221,7 @@ Task<bool> _Save_Desktop(std::string path, std::string data) {
         Files::Write(path, data,
                      {.expected = file.stamp ? &*file.stamp : nullptr,
                       .sameMeaning = [&ours](std::string_view bytes) { return json_text::SameValue(ours, bytes); },
+                      .mostBytesCopied = PlatformDataMaster::MOST_BYTES_LOADED,
                       .createFolder = !seenBefore});
     ReportWhatTheSaveMet(path, written);
     if (written) {

@@ -26,6 +26,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <thread>
@@ -477,15 +478,25 @@ TEST_P(KillDuringTheSave, LeavesAWholeRunToTheNextStart) {
     ASSERT_GE(steps.size(), 5u);
     RecordProperty("steps", static_cast<int>(steps.size()));
     for (const auto& [call, count] : steps) {
-        SetTheStage(atTheName);
         std::vector<std::string> options{"-o", "/dev/null", "-e",
                                          fmt::format("inject={}:signal=SIGKILL:when={}", call, count)};
         const std::vector<std::string> refusals = Refusals();
         options.insert(options.end(), refusals.begin(), refusals.end());
-        const TracedEnd end = RunTraced(options, [this] { return SaveUnderWay(); });
         const std::string step = fmt::format("killed at {} number {}", call, count);
-        ASSERT_TRUE(end.attached) << step;
-        EXPECT_TRUE(end.Killed()) << step;
+        // Once in some hundreds of runs on a busy machine, a save has made fewer such calls when the kill is due than
+        // the dry run counted, and ends unkilled; the step is then tried again, and must be reached.
+        TracedEnd end;
+        std::string unkilled;
+        for (int tries = 0; tries < 3 && !end.Killed(); ++tries) {
+            if (tries > 0)
+                unkilled += fmt::format(" ended unkilled with the status {};", end.ExitCode());
+            SetTheStage(atTheName);
+            end = RunTraced(options, [this] { return SaveUnderWay(); });
+            ASSERT_TRUE(end.attached) << step;
+        }
+        if (!unkilled.empty())
+            std::cout << step << ", tried again: the save" << unkilled << '\n';
+        EXPECT_TRUE(end.Killed()) << step << ":" << unkilled;
 
         std::string listing;
         std::set<std::string> othersBefore;
