@@ -61,6 +61,12 @@ std::map<std::string, std::string> FilesUnder(const std::string& folder) {
 class OddMachine : public GameTest {
 protected:
     std::string GamePath() const { return game.DataFolder() + kGameFile; }
+    /// Leaves in the run's folder only the run with these bytes, as the stage of each of several saves or deletes.
+    void LeaveOnlyTheRun(const std::string& bytes) const {
+        for (const auto& [file, held] : FilesUnder(Files::FolderOf(GamePath())))
+            fs::remove(file);
+        std::ofstream(GamePath()) << bytes;
+    }
 };
 
 } // namespace
@@ -792,11 +798,7 @@ TEST_F(OddMachine, APassingReadErrorInASavesLookIsTriedAgainAndToldAsItIs) {
     Data::game()->deathsDone = 5;
     ASSERT_TRUE(SaveTheGame());
     const std::string own = BytesAt(GamePath()), folder = Files::FolderOf(GamePath());
-    const auto setTheStage = [&] {
-        for (const auto& [file, bytes] : FilesUnder(folder))
-            fs::remove(file);
-        std::ofstream(GamePath()) << own;
-    };
+    const auto setTheStage = [&] { LeaveOnlyTheRun(own); };
     // 0 saved, 1 saved and told of a change, 2 failed for the read error, 3 failed otherwise.
     const auto save = [this] {
         Data::game()->deathsDone = 42;
@@ -889,11 +891,7 @@ TEST_F(OddMachine, AKillDuringADeleteLosesNothingAnotherProgramWrote) {
     ASSERT_TRUE(SaveTheGame());
     const std::string own = BytesAt(GamePath()), folder = Files::FolderOf(GamePath());
     for (const bool otherPutsItsFile : {false, true}) {
-        const auto setTheStage = [&] {
-            for (const auto& [file, bytes] : FilesUnder(folder))
-                fs::remove(file);
-            std::ofstream(GamePath()) << own;
-        };
+        const auto setTheStage = [&] { LeaveOnlyTheRun(own); };
         const auto deleteTheRun = [otherPutsItsFile] {
             if (otherPutsItsFile)
                 Files::ForTests::ActBetweenSteps([](Files::ForTests::WriteStep step, const std::string& place) {
