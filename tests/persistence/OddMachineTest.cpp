@@ -336,7 +336,7 @@ TEST_F(OddMachine, HardLinksAndFoldersThatChangeKindCostNothing) {
 namespace {
 
 /// The calls that a tracer logged, in order, each as the name of the call and its count among calls of that name;
-/// without those that `refused` names, which the tracer fails at once.
+/// without those that `refused` names, which the tracer fails at once, and without the tracer's own probe.
 std::vector<std::pair<std::string, int>> StepsIn(const std::string& log,
                                                  const std::function<bool(const std::string& call)>& refused) {
     std::vector<std::pair<std::string, int>> steps;
@@ -348,6 +348,8 @@ std::vector<std::pair<std::string, int>> StepsIn(const std::string& log,
         if (start == line.npos || open == line.npos || line.compare(start, 3, "+++") == 0)
             continue;
         const std::string call = line.substr(start, open - start);
+        if (call == kTracedProbe)
+            continue;
         const int count = ++counts[call];
         if (!refused(call))
             steps.emplace_back(call, count);
@@ -489,20 +491,10 @@ TEST_P(KillDuringTheSave, LeavesAWholeRunToTheNextStart) {
         const std::vector<std::string> refusals = Refusals();
         options.insert(options.end(), refusals.begin(), refusals.end());
         const std::string step = fmt::format("killed at {} number {}", call, count);
-        // Once in some hundreds of runs on a busy machine, a save has made fewer such calls when the kill is due than
-        // the dry run counted, and ends unkilled; the step is then tried again, and must be reached.
-        TracedEnd end;
-        std::string unkilled;
-        for (int tries = 0; tries < 3 && !end.Killed(); ++tries) {
-            if (tries > 0)
-                unkilled += fmt::format(" ended unkilled with the status {};", end.ExitCode());
-            SetTheStage(atTheName);
-            end = RunTraced(options, [this] { return SaveUnderWay(); });
-            ASSERT_TRUE(end.attached) << step;
-        }
-        if (!unkilled.empty())
-            std::cout << step << ", tried again: the save" << unkilled << '\n';
-        EXPECT_TRUE(end.Killed()) << step << ":" << unkilled;
+        SetTheStage(atTheName);
+        const TracedEnd end = RunTraced(options, [this] { return SaveUnderWay(); });
+        ASSERT_TRUE(end.attached) << step;
+        EXPECT_TRUE(end.Killed()) << step << ": the save ended unkilled, with the status " << end.ExitCode();
 
         std::string listing;
         std::set<std::string> othersBefore;

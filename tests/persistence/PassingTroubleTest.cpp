@@ -65,7 +65,11 @@ std::string StartWithReadErrors(Harness& game, const std::string& path, const st
         seen.append(buffer, static_cast<std::size_t>(got));
     close(told[0]);
     // A tracer that failed no open tells nothing of the game.
-    return end.attached && BytesAt(log).find("(INJECTED)") != std::string::npos ? seen : "";
+    bool failedAnOpen = false;
+    std::ifstream calls(log);
+    for (std::string line; !failedAnOpen && std::getline(calls, line);)
+        failedAnOpen = line.find("openat(") != line.npos && line.find("(INJECTED)") != line.npos;
+    return end.attached && failedAnOpen ? seen : "";
 }
 
 } // namespace
@@ -136,6 +140,22 @@ TEST_F(PassingTrouble, AFolderIsNotMadeAgainInAnotherFolderThanTheOneFoundAtTheS
     EXPECT_FALSE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
     EXPECT_FALSE(Now(Data::SaveSettings()));
     EXPECT_TRUE(fs::is_empty(saves)) << "a folder was made in the other folder";
+}
+
+// Another program moves the save's folder away and makes one in its place: the save does not land in it, and the
+// player is told what may have happened, that being one of them.
+TEST_F(PassingTrouble, AFolderMadeAgainByAnotherProgramIsToldAmongTheReasons) {
+    game.LaunchIntoRoom();
+    ASSERT_TRUE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    const std::string folder = Files::FolderOf(game.DataFolder() + kGameFile);
+    fs::rename(folder, folder + ".away");
+    ASSERT_TRUE(fs::create_directory(folder));
+
+    EXPECT_FALSE(Now(Data::SaveGame(Data::GameSavingReason::debug)));
+    EXPECT_TRUE(fs::is_empty(folder));
+    ASSERT_FALSE(game.warnings.empty());
+    EXPECT_THAT(game.warnings.back(), HasSubstr("not the one the game found there: it was moved, or removed and made "
+                                                "again"));
 }
 
 // One read error at the first read of the save, as a disk that recovers gives: the start reads the file again and the

@@ -312,8 +312,8 @@ std::string FolderDifference(const Stamp& expected, const std::string& place) {
     if (!now.folderKnown)
         return "its folder is not there";
     if (now.folderDevice != expected.folderDevice || now.folderInode != expected.folderInode)
-        return "its folder is another than the one the game found there, as where a drive was taken away or a link "
-               "was put in the folder's place";
+        return "its folder is not the one the game found there: it was moved, or removed and made again, or a link "
+               "was put in its place, or the drive it was on was taken away";
     return "";
 }
 
