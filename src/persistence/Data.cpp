@@ -310,8 +310,9 @@ Task<bool> Data::_VersionsLoadAndSave() {
     if (!startedHereBefore)
         RaiseIfChanged(OnDataVersionChange_Game, VersionData::gameVersion_LoadedBackup, current.gameVersion);
     const bool saved = co_await Storage::SaveVersionData(Storage::ToJson(current));
-    // Unstored, the old versions would reset again at every start the settings that this build has since kept.
-    if (!saved && startedHereBefore) {
+    // This build reset an older build's settings and controls at its first start here. The stored versions may be older
+    // still, where they could not be stored since: they would then reset what this build has kept, once they can be.
+    if (startedHereBefore) {
         VersionData::settingsVersionFixed = VersionData::controlsVersionFixed = true;
     } else {
         RaiseIfChanged(OnDataVersionChage_Settings, VersionData::settingsVersion_LoadedBackup, current.settingsVersion);
@@ -338,13 +339,18 @@ void Data::OnGameVersionChange_FirstPublisherBuildToSecond() {
         return;
     }
     const std::string file = Storage::PathGet_GameDataFile(0);
-    if (!Files::Exists(file))
-        return;
-
-    const std::string target = Files::FreeName([](int copy) {
+    const auto oldRun = [](int copy) {
         const std::string appendix = "_OLD_0.1.0";
         return Storage::PathGet_GameDataFile(0, copy == 1 ? appendix : fmt::format("{}_{}", appendix, copy));
-    });
+    };
+    if (!Files::Exists(file)) {
+        // A start cut short after moving the old build's run, before it stored the versions, may not have told of it.
+        if (Files::Exists(oldRun(1)))
+            publisherBuildFlag_FromFirstToSecond = true;
+        return;
+    }
+
+    const std::string target = Files::FreeName(oldRun);
     if (Files::Move(file, target))
         publisherBuildFlag_FromFirstToSecond = true;
     else

@@ -90,10 +90,21 @@ TEST_F(VersionStep, VersionsThatCannotBeStoredMigrateOnce) {
     EXPECT_EQ(second, runKept | settingsKept) << "the second start migrated again";
     EXPECT_EQ(OldRunsKept(), std::vector<int>{6});
     EXPECT_EQ(Stored(kVersionFile), kOldVersions);
+
+    // Once the versions can be stored, what this build kept is still its own.
+    const int third = Start([] {
+        return (Data::publisherBuildFlag_FromFirstToSecond ? runMoved : 0) |
+               (Data::settingsResetFlag ? settingsReset : 0) | (Data::game()->deathsDone == 3 ? runKept : 0) |
+               (Data::settings().volumeMusic == 0.75f ? settingsKept : 0);
+    });
+    EXPECT_EQ(third, runKept | settingsKept) << "the start that stored the versions migrated again";
+    EXPECT_NE(Stored(kVersionFile), kOldVersions);
 }
 
 // The first start after the update is killed at each rename that it makes in turn, the move of the old build's run and
-// the storing of the versions among them: the next start never plays the old build's run as its own, and keeps it.
+// the storing of the versions among them: the next start never plays the old build's run as its own, and keeps it;
+// and where the versions were not stored yet, it tells the player where that run went, as the start cut short may not
+// have.
 TEST_F(VersionStep, AStartKilledAtAnyRenameNeverTakesTheOldBuildsRunForItsOwn) {
     if (!CanTrace())
         GTEST_SKIP() << "No strace here";
@@ -110,8 +121,15 @@ TEST_F(VersionStep, AStartKilledAtAnyRenameNeverTakesTheOldBuildsRunForItsOwn) {
         ASSERT_TRUE(first.attached);
         ASSERT_TRUE(first.Killed()) << "killed at rename " << rename;
 
-        const int deaths = Start([] { return Data::game()->deathsDone; });
-        EXPECT_NE(deaths, 6) << "killed at rename " << rename << ", the next start played the old build's run";
+        const bool versionsStored = Stored(kVersionFile) != kOldVersions;
+        enum Seen { oldRunPlayed = 1, told = 2 };
+        const int seen = Start([] {
+            return (Data::game()->deathsDone == 6 ? oldRunPlayed : 0) |
+                   (Data::publisherBuildFlag_FromFirstToSecond ? told : 0);
+        });
+        EXPECT_FALSE(seen & oldRunPlayed) << "killed at rename " << rename << ", the next start played the old run";
+        EXPECT_TRUE(versionsStored || (seen & told))
+            << "killed at rename " << rename << ", the next start did not tell of the old run";
         EXPECT_EQ(OldRunsKept(), std::vector<int>{6}) << "killed at rename " << rename;
     }
 }
