@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -35,10 +36,40 @@ int64_t WallClock() {
 /// Where the saves keep every file of a data folder. Another data folder may lead to the same one through a link.
 constexpr const char* kSavesFolder = "/SaveData";
 
+/// The text in lines of at most about `width` characters, broken at spaces, so that a box shows it whole on a small
+/// screen; a word longer than that, as a path may be, has a line of its own.
+std::string InLines(const std::string& text, std::size_t width = 80) {
+    std::string lines;
+    std::size_t lineStart = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (at > lineStart && end - lineStart > width) {
+            lines.back() = '\n';
+            lineStart = lines.size();
+        }
+        lines.append(text, at, end - at);
+        if (end < text.size())
+            lines += ' ';
+        at = end + 1;
+    }
+    return lines;
+}
+
 /// Says why the game does not start, on the terminal and, where there is a display, in a box until it is closed.
 void Refuse(const std::string& text) {
     std::cerr << text << std::endl;
-    DataFolderLock::ShowErrorBox("Gravemint", text);
+    DataFolderLock::ShowErrorBox("Gravemint", InLines(text));
+}
+
+/// Why a folder cannot be made where a link on its way leads nowhere, as to a drive that is not there; empty where
+/// none does.
+std::string LinkThatLeadsNowhere(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::path on = folder; !on.empty() && on != on.root_path(); on = on.parent_path())
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(on, error)) &&
+            !std::filesystem::exists(on, error))
+            return fmt::format("{} is a link that leads nowhere", on.string());
+    return "";
 }
 
 /// False, once said, where another game runs on the folder or on its saves: each would write its run over the other's.
@@ -59,13 +90,20 @@ bool HoldDataFolder(const std::string& folder) {
                                folder, lock.reason));
             return false;
         }
+        if (lock.outcome == DataFolderLock::Outcome::NotTheGames) {
+            Refuse(fmt::format("Gravemint does not start with the data folder {}: the file {} there is not the game's "
+                               "own, and the game leaves it as it is. Start with --data-dir and a folder of its own.",
+                               folder, lock.reason));
+            return false;
+        }
         if (lock.outcome != DataFolderLock::Outcome::Failed)
             continue;
         // No save could be had in a folder that is not there, as one behind a link that leads nowhere.
         if (std::error_code error; !std::filesystem::is_directory(name, error)) {
+            const std::string nowhere = LinkThatLeadsNowhere(name);
             Refuse(fmt::format("Gravemint does not start: the folder {}, where it keeps its saves, cannot be made: "
                                "{}. Start with --data-dir and a folder that can hold them.",
-                               name, lock.reason));
+                               name, nowhere.empty() ? lock.reason : nowhere));
             return false;
         }
         std::cerr << "The folder " << name << " cannot be kept from a second game: " << lock.reason << '\n';

@@ -14,14 +14,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::DataFolderLock {
 
 void PrintTo(Outcome outcome, std::ostream* out) {
-    constexpr const char* kNames[] = {"Held", "InUse", "Failed"};
+    constexpr const char* kNames[] = {"Held", "InUse", "OtherUsers", "NotTheGames", "Failed"};
     *out << kNames[static_cast<int>(outcome)];
 }
 
@@ -269,6 +271,44 @@ TEST(DataFolderLockTest, ALockFileOfAnotherUserIsRefusedAndNamed) {
     const DataFolderLock::Result result = DataFolderLock::Take(scratch.Path().string());
     EXPECT_EQ(result.outcome, Outcome::OtherUsers);
     EXPECT_THAT(result.reason, testing::StartsWith(lockFile + " belongs to the user "));
+}
+
+// The lock file holds a line, so that a tool that removes empty files leaves it and no second game can start beside
+// the first: one that an earlier build left empty is given it too, and one that a game is writing is the game's. A
+// file of that name that holds anything else is another program's: the folder is not held, and the file stays as it
+// was, its mode too.
+TEST(DataFolderLockTest, TheLockFileHoldsItsLineAndAnotherProgramsFileOfItsNameIsLeftAsItIs) {
+    const Scratch scratch;
+    const auto lockFileIn = [&](const std::string& name, std::string_view text, fs::perms mode) {
+        const fs::path folder = scratch.Path() / name;
+        fs::create_directory(folder);
+        std::ofstream(folder / DataFolderLock::kLockFile) << text;
+        fs::permissions(folder / DataFolderLock::kLockFile, mode);
+        return folder.string();
+    };
+    const auto textIn = [](const std::string& folder) {
+        std::ifstream file(folder + "/" + DataFolderLock::kLockFile);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string made = (scratch.Path() / "made").string();
+    const std::string empty = lockFileIn("empty", "", fs::perms::owner_read | fs::perms::owner_write);
+    const std::string beingWritten = lockFileIn("being-written", DataFolderLock::kLockText.substr(0, 9),
+                                                fs::perms::owner_read | fs::perms::owner_write);
+    for (const std::string& folder : {made, empty}) {
+        EXPECT_EQ(TakeInAProcessOfItsOwn(folder), Outcome::Held) << folder;
+        EXPECT_EQ(textIn(folder), DataFolderLock::kLockText) << folder;
+    }
+    EXPECT_EQ(TakeInAProcessOfItsOwn(beingWritten), Outcome::Held);
+
+    constexpr std::string_view kOthers = "pid 4242 of another program\n";
+    const fs::perms othersMode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                 fs::perms::group_write | fs::perms::others_read;
+    const std::string others = lockFileIn("others", kOthers, othersMode);
+    const DataFolderLock::Result result = DataFolderLock::Take(others);
+    EXPECT_EQ(result.outcome, Outcome::NotTheGames);
+    EXPECT_EQ(result.reason, others + "/" + DataFolderLock::kLockFile);
+    EXPECT_EQ(textIn(others), kOthers);
+    EXPECT_EQ(fs::status(others + "/" + DataFolderLock::kLockFile).permissions(), othersMode);
 }
 
 } // namespace

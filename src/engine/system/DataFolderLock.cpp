@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -53,18 +54,40 @@ int MakeFolder(const std::string& folder) {
 
 /// The lock file, made where it is missing, or -1 with errno set. Not inherited: a program that the game starts, such
 /// as a browser, may outlive it. Made for this user alone, so that no other user may open it and hold it; a pipe is
-/// opened without waiting for a writer.
+/// opened without waiting for a writer. Opened for writing where it may be, to be given its text, and only for
+/// reading where it may not: a lock needs no more.
 int OpenLockFile(const std::string& folder) {
     const std::string path = folder + "/" + kLockFile;
-    constexpr int kFlags = O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    const int descriptor = open(path.c_str(), kFlags, S_IRUSR | S_IWUSR);
+    constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const auto open = [&path] {
+        const int descriptor = ::open(path.c_str(), O_RDWR | kFlags, S_IRUSR | S_IWUSR);
+        return descriptor < 0 && (errno == EACCES || errno == EISDIR || errno == EROFS)
+                   ? ::open(path.c_str(), O_RDONLY | kFlags, S_IRUSR | S_IWUSR)
+                   : descriptor;
+    };
+    const int descriptor = open();
     if (descriptor >= 0 || errno != ENOENT)
         return descriptor;
     if (const int error = MakeFolder(folder); error != 0) {
         errno = error;
         return -1;
     }
-    return open(path.c_str(), kFlags, S_IRUSR | S_IWUSR);
+    return open();
+}
+
+/// Whether a lock file holds what a game writes there: nothing yet, as an earlier build left it or as a game that has
+/// just made it leaves it for a moment, or a part of the text, or the text.
+bool HoldsTheGamesText(int descriptor) {
+    char bytes[kLockText.size() + 1];
+    const ssize_t got = pread(descriptor, bytes, sizeof bytes, 0);
+    return got >= 0 && kLockText.starts_with(std::string_view(bytes, static_cast<std::size_t>(got)));
+}
+
+/// Gives the held lock file its text where it is empty. A file that cannot take it holds the folder all the same.
+void GiveTheText(int descriptor, const struct stat& file) {
+    if (file.st_size == 0 && (fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDWR &&
+        pwrite(descriptor, kLockText.data(), kLockText.size(), 0) != static_cast<ssize_t>(kLockText.size()))
+        std::ignore = ftruncate(descriptor, 0);
 }
 
 std::string OwnerOf(const struct stat& file) {
@@ -80,6 +103,8 @@ Result Check(int descriptor, const struct stat& file, const std::string& folder)
         return {Outcome::Failed, fmt::format("{}/{} is no file", folder, kLockFile)};
     if (file.st_uid != geteuid())
         return {Outcome::OtherUsers, fmt::format("{}/{} belongs to {}", folder, kLockFile, OwnerOf(file))};
+    if (!HoldsTheGamesText(descriptor))
+        return {Outcome::NotTheGames, fmt::format("{}/{}", folder, kLockFile)};
     if ((file.st_mode & (S_IRWXG | S_IRWXO)) != 0 && fchmod(descriptor, S_IRUSR | S_IWUSR) != 0)
         return Failure(errno);
     return {Outcome::Held};
@@ -120,6 +145,7 @@ Result Take(const std::string& folder) {
         close(descriptor);
         return error == EWOULDBLOCK ? Result{Outcome::InUse} : Failure(error);
     }
+    GiveTheText(descriptor, status);
     holdings.files.push_back({status.st_dev, status.st_ino});
     return {Outcome::Held};
 }
