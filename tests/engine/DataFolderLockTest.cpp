@@ -1,15 +1,21 @@
 #include "engine/system/DataFolderLock.h"
+#include "support/FileFaults.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +24,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace engine::DataFolderLock {
@@ -300,15 +307,114 @@ TEST(DataFolderLockTest, TheLockFileHoldsItsLineAndAnotherProgramsFileOfItsNameI
     }
     EXPECT_EQ(TakeInAProcessOfItsOwn(beingWritten), Outcome::Held);
 
-    constexpr std::string_view kOthers = "pid 4242 of another program\n";
+    const std::string zeros = lockFileIn("zeros", std::string(DataFolderLock::kLockText.size(), '\0'),
+                                         fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(TakeInAProcessOfItsOwn(zeros), Outcome::Held)
+        << "the text of a system that stopped before the disk had it";
+
+    // What another program keeps under the name, each left as it was.
     const fs::perms othersMode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                  fs::perms::group_write | fs::perms::others_read;
-    const std::string others = lockFileIn("others", kOthers, othersMode);
-    const DataFolderLock::Result result = DataFolderLock::Take(others);
-    EXPECT_EQ(result.outcome, Outcome::NotTheGames);
-    EXPECT_EQ(result.reason, others + "/" + DataFolderLock::kLockFile);
-    EXPECT_EQ(textIn(others), kOthers);
-    EXPECT_EQ(fs::status(others + "/" + DataFolderLock::kLockFile).permissions(), othersMode);
+    const fs::path outside = scratch.Path() / "outside";
+    std::ofstream{outside};
+    fs::permissions(outside, othersMode);
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& lockFile)> make;
+    };
+    const Case cases[] = {
+        {"another program's text", [&](const fs::path& at) { std::ofstream(at) << "pid 4242 of another program\n"; }},
+        {"the text with more after it",
+         [&](const fs::path& at) { std::ofstream(at) << DataFolderLock::kLockText << "\r\n"; }},
+        {"a second name of a file elsewhere", [&](const fs::path& at) { fs::create_hard_link(outside, at); }},
+        {"a link", [&](const fs::path& at) { fs::create_symlink(outside, at); }},
+        {"a folder", [&](const fs::path& at) { fs::create_directory(at); }},
+        {"a pipe", [&](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0664), 0); }},
+    };
+    // A pipe is not opened, which would wait for a writer.
+    const auto looks = [](const fs::path& path) {
+        struct stat status {};
+        lstat(path.c_str(), &status);
+        std::string bytes;
+        if (S_ISREG(status.st_mode)) {
+            std::ifstream file(path);
+            bytes.assign(std::istreambuf_iterator<char>(file), {});
+        }
+        return fmt::format("{:o} {} {} {}", status.st_mode, status.st_size, status.st_mtim.tv_nsec, bytes);
+    };
+    for (const Case& each : cases) {
+        const fs::path folder = scratch.Path() / each.what;
+        fs::create_directory(folder);
+        const fs::path lockFile = folder / DataFolderLock::kLockFile;
+        each.make(lockFile);
+        if (fs::is_regular_file(fs::symlink_status(lockFile)) && !fs::equivalent(lockFile, outside))
+            fs::permissions(lockFile, othersMode);
+        const std::string before = looks(lockFile), outsideBefore = looks(outside);
+        const DataFolderLock::Result result = DataFolderLock::Take(folder.string());
+        EXPECT_EQ(result.outcome, Outcome::NotTheGames) << each.what;
+        EXPECT_EQ(result.reason, lockFile.string()) << each.what;
+        EXPECT_EQ(looks(lockFile), before) << each.what;
+        EXPECT_EQ(looks(outside), outsideBefore) << each.what;
+    }
+}
+
+// A tool that removes every empty file it meets runs over the folder while a first game makes its lock file: the file
+// is never empty under its name, so it stays, and a second game is kept off.
+TEST(DataFolderLockTest, ALockFileJustMadeIsNeverTakenByAToolThatRemovesEmptyFiles) {
+    const Scratch scratch;
+    int secondsHeld = 0;
+    constexpr int kRounds = 100;
+    for (int round = 0; round < kRounds; ++round) {
+        const fs::path folder = scratch.Path() / std::to_string(round);
+        fs::create_directory(folder);
+        const std::string lockFile = (folder / DataFolderLock::kLockFile).string();
+        std::array<int, 2> took{}, done{};
+        ASSERT_EQ(pipe(took.data()), 0);
+        ASSERT_EQ(pipe(done.data()), 0);
+        const pid_t first = fork();
+        if (first == 0) {
+            std::atomic<bool> cleaning = true;
+            std::thread cleaner([&] {
+                while (cleaning)
+                    if (struct stat status{}; stat(lockFile.c_str(), &status) == 0 && status.st_size == 0)
+                        unlink(lockFile.c_str());
+            });
+            const char held = DataFolderLock::Take(folder.string()).outcome == Outcome::Held ? 1 : 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            cleaning = false;
+            cleaner.join();
+            std::ignore = write(took[1], &held, 1);
+            char signal = 0;
+            std::ignore = read(done[0], &signal, 1);
+            _exit(0);
+        }
+        char held = 0;
+        ASSERT_EQ(read(took[0], &held, 1), 1);
+        ASSERT_EQ(held, 1) << "the first game did not hold the folder";
+        if (TakeInAProcessOfItsOwn(folder.string()) == Outcome::Held)
+            ++secondsHeld;
+        std::ignore = write(done[1], "!", 1);
+        waitpid(first, nullptr, 0);
+        for (const int end : {took[0], took[1], done[0], done[1]})
+            close(end);
+    }
+    EXPECT_EQ(secondsHeld, 0) << "of " << kRounds << " second games, so many held the folder beside the first";
+}
+
+// An earlier build's lock file, empty and open to others, on a drive that may not be written: it cannot be closed to
+// others nor given its text, and nobody can change it; it holds the folder all the same.
+TEST(DataFolderLockTest, AnEarlierBuildsLockFileOnADriveThatMayNotBeWrittenStillHolds) {
+    const Scratch scratch;
+    const std::string folder = scratch.Path().string();
+    const fs::path lockFile = scratch.Path() / DataFolderLock::kLockFile;
+    std::ofstream{lockFile};
+    fs::permissions(lockFile,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    if (!MountsOfOurOwn() || mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        GTEST_SKIP() << "No drive of our own can be made read-only here";
+    EXPECT_EQ(DataFolderLock::Take(folder).outcome, Outcome::Held);
+    umount2(folder.c_str(), MNT_DETACH);
 }
 
 } // namespace

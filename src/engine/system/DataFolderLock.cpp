@@ -52,35 +52,59 @@ int MakeFolder(const std::string& folder) {
     return error.value();
 }
 
+/// A new lock file, made whole with its text under no name and then given its name, so that no tool that removes empty
+/// files may take it in between; -1 with errno set where it could not be, EEXIST where another stands there now.
+int MakeLockFile(const std::string& folder, const std::string& path) {
+    const int made = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made < 0)
+        return -1;
+    const std::string unnamed = "/proc/self/fd/" + std::to_string(made);
+    if (write(made, kLockText.data(), kLockText.size()) != static_cast<ssize_t>(kLockText.size()) ||
+        linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        const int error = errno;
+        close(made);
+        errno = error;
+        return -1;
+    }
+    return made;
+}
+
 /// The lock file, made where it is missing, or -1 with errno set. Not inherited: a program that the game starts, such
 /// as a browser, may outlive it. Made for this user alone, so that no other user may open it and hold it; a pipe is
 /// opened without waiting for a writer. Opened for writing where it may be, to be given its text, and only for
 /// reading where it may not: a lock needs no more.
 int OpenLockFile(const std::string& folder) {
     const std::string path = folder + "/" + kLockFile;
-    constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    const auto open = [&path] {
-        const int descriptor = ::open(path.c_str(), O_RDWR | kFlags, S_IRUSR | S_IWUSR);
-        return descriptor < 0 && (errno == EACCES || errno == EISDIR || errno == EROFS)
-                   ? ::open(path.c_str(), O_RDONLY | kFlags, S_IRUSR | S_IWUSR)
+    const auto open = [&path](int flags) {
+        flags |= O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        const int descriptor = ::open(path.c_str(), O_RDWR | flags, S_IRUSR | S_IWUSR);
+        return descriptor < 0 && (errno == EACCES || errno == EROFS)
+                   ? ::open(path.c_str(), O_RDONLY | flags, S_IRUSR | S_IWUSR)
                    : descriptor;
     };
-    const int descriptor = open();
-    if (descriptor >= 0 || errno != ENOENT)
+    if (const int descriptor = open(0); descriptor >= 0 || errno != ENOENT)
         return descriptor;
     if (const int error = MakeFolder(folder); error != 0) {
         errno = error;
         return -1;
     }
-    return open();
+    if (const int made = MakeLockFile(folder, path); made >= 0)
+        return made;
+    // Where a file system makes no file without a name, it is made empty, and given its text once held.
+    return open(O_CREAT);
 }
 
 /// Whether a lock file holds what a game writes there: nothing yet, as an earlier build left it or as a game that has
-/// just made it leaves it for a moment, or a part of the text, or the text.
+/// just made it leaves it for a moment, a part of the text, or the text; or as many zeros at most, as a system that
+/// stopped before the text reached the disk may leave.
 bool HoldsTheGamesText(int descriptor) {
     char bytes[kLockText.size() + 1];
     const ssize_t got = pread(descriptor, bytes, sizeof bytes, 0);
-    return got >= 0 && kLockText.starts_with(std::string_view(bytes, static_cast<std::size_t>(got)));
+    if (got < 0)
+        return false;
+    const std::string_view held(bytes, static_cast<std::size_t>(got));
+    return kLockText.starts_with(held) ||
+           (held.size() <= kLockText.size() && held.find_first_not_of('\0') == std::string_view::npos);
 }
 
 /// Gives the held lock file its text where it is empty. A file that cannot take it holds the folder all the same.
@@ -99,13 +123,15 @@ std::string OwnerOf(const struct stat& file) {
 /// Whether the open lock file can hold the folder for this user: Held where it can, else why not. One of this user's
 /// that others may open, as a copy from elsewhere may be, is closed to them first.
 Result Check(int descriptor, const struct stat& file, const std::string& folder) {
-    if (!S_ISREG(file.st_mode))
-        return {Outcome::Failed, fmt::format("{}/{} is no file", folder, kLockFile)};
+    // Something else of that name, such as a pipe or a second name of a file elsewhere, is no game's.
+    if (!S_ISREG(file.st_mode) || file.st_nlink != 1)
+        return {Outcome::NotTheGames, fmt::format("{}/{}", folder, kLockFile)};
     if (file.st_uid != geteuid())
         return {Outcome::OtherUsers, fmt::format("{}/{} belongs to {}", folder, kLockFile, OwnerOf(file))};
     if (!HoldsTheGamesText(descriptor))
         return {Outcome::NotTheGames, fmt::format("{}/{}", folder, kLockFile)};
-    if ((file.st_mode & (S_IRWXG | S_IRWXO)) != 0 && fchmod(descriptor, S_IRUSR | S_IWUSR) != 0)
+    // On a drive that may not be written, nobody can make it others' to open either.
+    if ((file.st_mode & (S_IRWXG | S_IRWXO)) != 0 && fchmod(descriptor, S_IRUSR | S_IWUSR) != 0 && errno != EROFS)
         return Failure(errno);
     return {Outcome::Held};
 }
@@ -122,6 +148,9 @@ int Lock(int descriptor) {
 
 Result Take(const std::string& folder) {
     const int descriptor = OpenLockFile(folder);
+    // A link or a folder of that name.
+    if (descriptor < 0 && (errno == ELOOP || errno == EISDIR))
+        return {Outcome::NotTheGames, fmt::format("{}/{}", folder, kLockFile)};
     if (descriptor < 0)
         return Failure(errno);
     struct stat status {};
