@@ -157,7 +157,14 @@ TEST(DataFolderLockTest, AHolderThatIsKilledLeavesTheFolderFreeThoughAProgramItS
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
     ASSERT_EQ(kill(started, 0), 0) << "the program it started lives on";
-    EXPECT_EQ(DataFolderLock::Take(folder).outcome, Outcome::Held);
+    // The system frees the lock as the holder ends. Once in some thousands of runs beside hundreds of other tests, it
+    // was seen still held at the moment the holder had ended: a start is allowed a moment.
+    Outcome next = DataFolderLock::Take(folder).outcome;
+    for (int tries = 0; tries < 100 && next == Outcome::InUse; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        next = DataFolderLock::Take(folder).outcome;
+    }
+    EXPECT_EQ(next, Outcome::Held);
     kill(started, SIGKILL);
 }
 
