@@ -67,6 +67,12 @@ protected:
             fs::remove(file);
         std::ofstream(GamePath()) << bytes;
     }
+    /// Starts the game into the room and saves a run of so many deaths; the bytes saved, empty where it failed.
+    std::string LaunchWithASavedRun(int deaths) {
+        game.LaunchIntoRoom();
+        Data::game()->deathsDone = deaths;
+        return SaveTheGame() ? BytesAt(GamePath()) : "";
+    }
 };
 
 } // namespace
@@ -475,10 +481,8 @@ TEST_P(KillDuringTheSave, LeavesAWholeRunToTheNextStart) {
             GTEST_SKIP() << "No tmpfs can be mounted here";
         game.options.dataFolder = drive.path;
     }
-    game.LaunchIntoRoom();
-    Data::game()->deathsDone = 5;
-    ASSERT_TRUE(SaveTheGame());
-    const std::string own = BytesAt(GamePath());
+    const std::string own = LaunchWithASavedRun(5);
+    ASSERT_FALSE(own.empty());
     const std::string atTheName = GetParam().othersFile ? std::string(kRunB) : own;
     const std::vector<std::pair<std::string, int>> steps = StepsOfTheSave(atTheName);
     if (steps.empty())
@@ -786,10 +790,8 @@ TEST_F(OddMachine, TheTryToSetAsideAgainTakesOnlyTheFileThatWasDamaged) {
 TEST_F(OddMachine, APassingReadErrorInASavesLookIsTriedAgainAndToldAsItIs) {
     if (!CanTrace())
         GTEST_SKIP() << "No strace here";
-    game.LaunchIntoRoom();
-    Data::game()->deathsDone = 5;
-    ASSERT_TRUE(SaveTheGame());
-    const std::string own = BytesAt(GamePath()), folder = Files::FolderOf(GamePath());
+    const std::string own = LaunchWithASavedRun(5), folder = Files::FolderOf(GamePath());
+    ASSERT_FALSE(own.empty());
     const auto setTheStage = [&] { LeaveOnlyTheRun(own); };
     // 0 saved, 1 saved and told of a change, 2 failed for the read error, 3 failed otherwise.
     const auto save = [this] {
@@ -878,10 +880,8 @@ TEST_F(OddMachine, WhatGoesOnAfterItsEndStaysInPlaceWithoutHardLinks) {
 TEST_F(OddMachine, AKillDuringADeleteLosesNothingAnotherProgramWrote) {
     if (!CanTrace())
         GTEST_SKIP() << "No strace here";
-    game.LaunchIntoRoom();
-    Data::game()->deathsDone = 5;
-    ASSERT_TRUE(SaveTheGame());
-    const std::string own = BytesAt(GamePath()), folder = Files::FolderOf(GamePath());
+    const std::string own = LaunchWithASavedRun(5), folder = Files::FolderOf(GamePath());
+    ASSERT_FALSE(own.empty());
     for (const bool otherPutsItsFile : {false, true}) {
         const auto setTheStage = [&] { LeaveOnlyTheRun(own); };
         const auto deleteTheRun = [otherPutsItsFile] {

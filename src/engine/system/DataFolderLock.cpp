@@ -41,6 +41,15 @@ Holdings& TheHoldings() {
     return holdings;
 }
 
+std::string LockFileIn(const std::string& folder) {
+    return folder + "/" + kLockFile;
+}
+
+/// Something of the lock file's name that no game made.
+Result NotTheGames(const std::string& folder) {
+    return {Outcome::NotTheGames, LockFileIn(folder)};
+}
+
 Result Failure(int error) {
     return {Outcome::Failed, std::strerror(error)};
 }
@@ -74,7 +83,7 @@ int MakeLockFile(const std::string& folder, const std::string& path) {
 /// opened without waiting for a writer. Opened for writing where it may be, to be given its text, and only for
 /// reading where it may not: a lock needs no more.
 int OpenLockFile(const std::string& folder) {
-    const std::string path = folder + "/" + kLockFile;
+    const std::string path = LockFileIn(folder);
     const auto open = [&path](int flags) {
         flags |= O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
         const int descriptor = ::open(path.c_str(), O_RDWR | flags, S_IRUSR | S_IWUSR);
@@ -125,11 +134,11 @@ std::string OwnerOf(const struct stat& file) {
 Result Check(int descriptor, const struct stat& file, const std::string& folder) {
     // Something else of that name, such as a pipe or a second name of a file elsewhere, is no game's.
     if (!S_ISREG(file.st_mode) || file.st_nlink != 1)
-        return {Outcome::NotTheGames, fmt::format("{}/{}", folder, kLockFile)};
+        return NotTheGames(folder);
     if (file.st_uid != geteuid())
-        return {Outcome::OtherUsers, fmt::format("{}/{} belongs to {}", folder, kLockFile, OwnerOf(file))};
+        return {Outcome::OtherUsers, fmt::format("{} belongs to {}", LockFileIn(folder), OwnerOf(file))};
     if (!HoldsTheGamesText(descriptor))
-        return {Outcome::NotTheGames, fmt::format("{}/{}", folder, kLockFile)};
+        return NotTheGames(folder);
     // On a drive that may not be written, nobody can make it others' to open either.
     if ((file.st_mode & (S_IRWXG | S_IRWXO)) != 0 && fchmod(descriptor, S_IRUSR | S_IWUSR) != 0 && errno != EROFS)
         return Failure(errno);
@@ -150,7 +159,7 @@ Result Take(const std::string& folder) {
     const int descriptor = OpenLockFile(folder);
     // A link or a folder of that name.
     if (descriptor < 0 && (errno == ELOOP || errno == EISDIR))
-        return {Outcome::NotTheGames, fmt::format("{}/{}", folder, kLockFile)};
+        return NotTheGames(folder);
     if (descriptor < 0)
         return Failure(errno);
     struct stat status {};
